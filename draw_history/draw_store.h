@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zt {
+
+// Six numbers of one draw, positions 1 to 6 kept at indexes 0 to 5.
+using DrawRow = std::array<std::uint8_t, 6>;
+
+inline constexpr int kRingSlots = 208;     // slots 1..208 of the ring
+inline constexpr int kNewDrawRow = 209;    // the row of the draw not yet entered
+inline constexpr int kLastCalendarIndex = 10957;
+
+// The 208 most recent draws in fixed slots 1..208 (slot 0 unused).
+struct RecentRing {
+    std::uint8_t NewestSlot = 1;
+    std::uint8_t CycleCount = 1;
+    std::array<DrawRow, kRingSlots + 1> Slots{};
+};
+
+// Constants of the five time periods, indexed by period 1..5, with the end
+// mark at 6 (index 0 unused).
+struct PeriodTable {
+    static constexpr std::array<std::uint8_t, 7> FirstRow{0, 1, 105, 157, 183, 197, 209};
+    static constexpr std::array<std::uint8_t, 7> DrawCount{0, 208, 104, 52, 26, 12, 0};
+    static constexpr std::array<std::uint8_t, 7> HalfLength{0, 104, 52, 26, 13, 6, 0};
+};
+
+// The draw history in its three shapes plus the shared scratch counters.
+//
+// The ring is the master record; `PrepareDrawStore` derives `TotalDraws` and
+// the chronological `TwoYearTable` from it. `DrawArchive` holds every draw by
+// archive index (index 0 is Wednesday March 1, 1995).
+struct DrawStore {
+    RecentRing Ring;
+    std::array<DrawRow, kNewDrawRow + 1> TwoYearTable{};  // rows 1..209, row 0 unused
+    std::vector<DrawRow> DrawArchive;
+    std::int16_t TotalDraws = 0;
+    std::array<std::int16_t, 43> NumberCounts{};
+
+    // Sets TotalDraws, builds TwoYearTable rows 1..208 from the ring and
+    // clears row 209.
+    void PrepareDrawStore();
+
+    // The built-in history, not yet prepared.
+    static DrawStore Shipped();
+};
+
+// The store every screen of the running program reads.
+DrawStore& ProgramDrawStore();
+
+}  // namespace zt

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/device_context.h"
+#include "platform/menu_resource.h"
+
+namespace platform {
+
+inline constexpr int kClientWidth = 638;
+inline constexpr int kClientHeight = 440;
+
+// Where a command came from: a push button, or a menu-type command (a menu
+// item or an internal command sent by a handler).
+enum class CommandSource { Button, Menu };
+
+// Menu-type command ids from this value up reach no handler.
+inline constexpr int kFirstSystemCommandId = 24576;
+
+class RecordingDeviceContext;
+struct WindowNative;
+
+// The settings every window of the program shares: the icon of its title bar.
+// The background is always the stock light-grey brush.
+struct WindowClass {
+    Bitmap icon;
+};
+void RegisterWindowClass(WindowClass windowClass);
+bool IsWindowClassRegistered();
+
+// A window object of the program: a top-level window at the top left of the
+// screen with a caption, an optional owner it stays in front of, a menu bar
+// and a client area of 638 by 440 pixels below it, holding push buttons.
+//
+// The object comes first and the window itself after `Create`, as on the
+// original platform: buttons and the menu may be set up before it exists.
+// `CloseWindow` destroys the window together with the windows it owns and
+// releases the object once the current command has finished; a window is
+// never deleted directly by its users.
+class Window {
+public:
+    Window(Window* parent, std::string title);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void AddButton(int id, const std::string& text, int x, int y, int width, int height);
+    void SetMenu(const MenuResource& menu);
+    // Main-window style: system menu with Close and a minimize box. Screens
+    // have a caption only and ignore a close request from the window manager.
+    void SetSystemMenu(bool present);
+
+    // Makes the window, shows it in front of its owner and gives it the focus.
+    virtual void Create();
+    bool Exists() const;
+
+    Window* Parent() const { return parent_; }
+    // The window in front among this one and those it owns: the newest that
+    // exists and owns none that exist.
+    Window* InFront();
+    const std::string& Title() const { return title_; }
+
+    void EnableMenuItem(int id, bool enabled);
+    bool IsMenuItemEnabled(int id) const;
+    bool HasMenuItem(int id) const;
+
+    // Marks a client rectangle (right and bottom exclusive) for repainting
+    // without erasing; the paint that follows is clipped to it.
+    void InvalidateRect(int left, int top, int right, int bottom);
+    // A device context for drawing outside the paint cycle; it is released
+    // when the returned object is destroyed.
+    std::unique_ptr<DeviceContext> GetDC();
+
+    // Asks CanClose, then destroys this window with the windows it owns.
+    void CloseWindow();
+
+    // Delivers a menu-type command as if this window had received it: to the
+    // window object that holds the keyboard focus, passed on towards this one
+    // while no handler takes it.
+    void SendCommand(int id);
+
+    // Tests and tools may watch everything this window draws.
+    void SetDrawingRecorder(RecordingDeviceContext* recorder) { recorder_ = recorder; }
+    WindowNative* Native() const { return native_.get(); }
+
+    // Handlers the derived classes give.
+    virtual void Paint(DeviceContext& dc);
+    // Returns false when there is no entry for the command.
+    virtual bool HandleCommand(int id, CommandSource source);
+    virtual void OnLeftButtonDown(int x, int y);
+    virtual bool CanClose() { return true; }
+    // Called while the window is being destroyed. The default ends the message
+    // loop when the window has no owner.
+    virtual void OnDestroy();
+
+    // Entry points of the native side; not for the program's own use.
+    void DeliverButtonCommand(int id);
+    void ReceiveMenuCommand(int id);
+    void RunPaintCycle(DeviceContext& dc);
+    void DestroyNow();
+
+private:
+    void DeliverCommand(Window& target, int id);
+
+    Window* parent_;
+    std::string title_;
+    std::unique_ptr<WindowNative> native_;
+    RecordingDeviceContext* recorder_ = nullptr;
+    bool destroyed_ = false;
+};
+
+// Ends the message loop.
+void QuitMessageLoop();
+
+}  // namespace platform

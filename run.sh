@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Zorvanta Analyzer and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-dependencies.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_TESTS=OFF >/dev/null
+cmake --build build/release --target zorvanta-analyzer
+exec build/release/zorvanta-analyzer

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, when missing.
+# Safe to run again: packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  qt6-base-dev      # Qt 6 Widgets and Qt Test
+  libgtest-dev      # GoogleTest
+  libsqlite3-dev    # the database of saved draws
+  cmake             # build configuration
+  ninja-build       # build tool
+  g++               # C++20 compiler
+  fonts-wine        # the System font the screens are laid out for
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/device_context.h"
+
+namespace zt {
+
+using platform::DeviceContext;
+using platform::PenStyle;
+using platform::Rgb;
+
+// Every colour the program draws with, by its colour word.
+namespace palette {
+inline constexpr Rgb LightGrey{192, 192, 192};
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Yellow{255, 255, 0};
+inline constexpr Rgb Magenta{255, 0, 255};
+inline constexpr Rgb DarkBlue{0, 0, 127};
+inline constexpr Rgb Purple{127, 0, 127};
+inline constexpr Rgb DarkGreen{0, 127, 0};
+inline constexpr Rgb DarkRed{127, 0, 0};
+inline constexpr Rgb DarkGrey{127, 127, 127};
+inline constexpr Rgb Violet{127, 0, 255};
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Green{0, 255, 0};
+inline constexpr Rgb Orange{255, 127, 0};
+inline constexpr Rgb Cyan{0, 255, 255};
+}  // namespace palette
+
+// A line with a pen of its own, selected for the call and deselected after it.
+// The end point is not part of a one-pixel line.
+void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style, int width, Rgb colour);
+
+// A rectangle outlined with a solid pen of the given width and colour and
+// always filled light grey.
+void DrawFilledRect(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour);
+
+// The four sides (x1, y1) -> (x2, y1) -> (x2, y2) -> (x1, y2) -> (x1, y1) with a
+// solid pen; the inside is left as it is.
+void DrawFrame(DeviceContext& dc, int x1, int y1, int x2, int y2, int width, Rgb colour);
+
+// Opaque text with its whole length as the character count.
+void DrawText(DeviceContext& dc, int x, int y, std::string_view text);
+
+// Opaque text in the given colour (the text colour stays set afterwards).
+void DrawText(DeviceContext& dc, int x, int y, std::string_view text, Rgb colour);
+
+// The decimal text of a value, right-aligned with leading spaces to at least
+// `width` characters.
+std::string FormatInt(int value, int width);
+
+// Fixed-point with exactly `decimals` digits after the point, halves rounded
+// away from zero, the minus sign kept when a negative value rounds to zero.
+std::string FormatFraction(double value, int decimals);
+
+// `text` with spaces added on the left until it is at least `width` long.
+std::string PadLeft(std::string text, std::size_t width);
+
+}  // namespace zt

@@ -1,0 +1,84 @@
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "draw_history/draw_store.h"
+#include "entry/date_selection.h"
+#include "platform/window_native.h"
+#include "shell/screen_framework.h"
+#include "shell/selection_commands.h"
+
+namespace zt::testing {
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QPushButton* Button(platform::Window& window, int id) {
+    auto& buttons = window.Native()->buttons;
+    auto it = buttons.find(id);
+    return it == buttons.end() ? nullptr : it->second;
+}
+
+QAction* MenuAction(platform::Window& window, int id) {
+    auto& actions = window.Native()->actions;
+    auto it = actions.find(id);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+void Click(platform::Window& window, int id) {
+    QPushButton* button = Button(window, id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+}
+
+void ChooseMenu(platform::Window& window, int id) {
+    QAction* action = MenuAction(window, id);
+    ASSERT_NE(action, nullptr) << "no menu item " << id;
+    action->trigger();
+    Settle();
+}
+
+void PressAt(platform::Window& window, int x, int y) {
+    QTest::mousePress(window.Native()->client, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseRelease(window.Native()->client, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    Settle();
+}
+
+platform::RecordingDeviceContext PaintAll(platform::Window& window) {
+    platform::RecordingDeviceContext recorder;
+    window.SetDrawingRecorder(&recorder);
+    window.Native()->client->pendingPaint += QRect(0, 0, platform::kClientWidth, platform::kClientHeight);
+    window.Native()->client->repaint();
+    window.SetDrawingRecorder(nullptr);
+    return recorder;
+}
+
+void ProgramTest::SetUp() {
+    ProgramDrawStore() = DrawStore::Shipped();
+    ScreenId = 0;
+    TestedNumber = 1;
+    PeriodIndex = 1;
+    main_ = AnalyzerWindow::ConstructMainWindow();
+    main_->Create();
+    Settle();
+}
+
+void ProgramTest::TearDown() {
+    if (MainWindow() != nullptr) MainWindow()->DestroyNow();
+    Settle();
+}
+
+AnalyzerWindow& ProgramTest::Front() { return static_cast<AnalyzerWindow&>(*main_->InFront()); }
+
+AnalyzerWindow& ProgramTest::OpenScreen(int buttonId) {
+    Click(*main_, buttonId);
+    return Front();
+}
+
+}  // namespace zt::testing

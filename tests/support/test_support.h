@@ -1,0 +1,48 @@
+#pragma once
+
+// Helpers for tests that drive the program's real windows on the offscreen
+// platform: a fixture with a freshly started main window, button clicks and
+// menu choices as a person makes them.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+
+#include "platform/recording_device_context.h"
+#include "platform/window.h"
+#include "shell/analyzer_window.h"
+
+namespace zt::testing {
+
+// Lets queued work run: repaints, and the release of closed windows.
+void Settle();
+
+QPushButton* Button(platform::Window& window, int id);
+QAction* MenuAction(platform::Window& window, int id);
+
+// A left click in the middle of the button, through the window system.
+void Click(platform::Window& window, int id);
+// Chooses a menu item as a person does, on the window whose menu holds it.
+void ChooseMenu(platform::Window& window, int id);
+// A left-button press at a client point of the window.
+void PressAt(platform::Window& window, int x, int y);
+
+// Repaints the whole client area now and returns what the paint drew.
+platform::RecordingDeviceContext PaintAll(platform::Window& window);
+
+// The program as it stands right after start: shipped draws, main window shown.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The window in front: the main window or the screen open over it.
+    AnalyzerWindow& Front();
+    // Presses a main-window button and returns the screen it opened.
+    AnalyzerWindow& OpenScreen(int buttonId);
+
+    AnalyzerWindow* main_ = nullptr;
+};
+
+}  // namespace zt::testing
