@@ -117,6 +117,9 @@ void PainterDeviceContext::WideLine(int x1, int y1, int x2, int y2) {
     painter_.drawLine(x1, y1, x2, y2);
 }
 
+// The outline runs along the border pixels x = left..right-1 and
+// y = top..bottom-1; a wider pen is centred on them like a wide line, with the
+// extra pixel of an even width above and to the left.
 void PainterDeviceContext::Rectangle(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
@@ -124,16 +127,36 @@ void PainterDeviceContext::Rectangle(int left, int top, int right, int bottom) {
     painter_.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brush_.colour));
     const int lastX = right - 1;
     const int lastY = bottom - 1;
-    if (pen_.width <= 1 && pen_.style == PenStyle::Dotted) {
-        ThinLine(left, top, lastX, top, true);
-        ThinLine(lastX, top, lastX, lastY, true);
-        ThinLine(lastX, lastY, left, lastY, true);
-        ThinLine(left, lastY, left, top, true);
+    if (pen_.style == PenStyle::Dotted && pen_.width <= 1) {
+        DottedBorder(left, top, lastX, lastY);
         return;
     }
-    painter_.setPen(QPen(ToQColor(pen_.colour), std::max(pen_.width, 1), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(QRect(left, top, lastX - left, lastY - top));
+    const int width = std::max(pen_.width, 1);
+    const int before = width / 2;
+    const QColor colour = ToQColor(pen_.colour);
+    const int across = lastX - left + width;
+    const int down = lastY - top + width;
+    painter_.fillRect(QRect(left - before, top - before, across, width), colour);
+    painter_.fillRect(QRect(left - before, lastY - before, across, width), colour);
+    painter_.fillRect(QRect(left - before, top - before, width, down), colour);
+    painter_.fillRect(QRect(lastX - before, top - before, width, down), colour);
+}
+
+// Walks the border clockwise from the top-left corner, each pixel once.
+void PainterDeviceContext::DottedBorder(int left, int top, int lastX, int lastY) {
+    PixelRuns ink(painter_, ToQColor(pen_.colour));
+    PixelRuns gap(painter_, ToQColor(bkColour_));
+    int step = 0;
+    auto plot = [&](int x, int y) { (step++ % 2 == 0 ? ink : gap).Add(x, y); };
+    if (left == lastX || top == lastY) {
+        for (int y = top; y <= lastY; ++y)
+            for (int x = left; x <= lastX; ++x) plot(x, y);
+        return;
+    }
+    for (int x = left; x < lastX; ++x) plot(x, top);
+    for (int y = top; y < lastY; ++y) plot(lastX, y);
+    for (int x = lastX; x > left; --x) plot(x, lastY);
+    for (int y = lastY; y > top; --y) plot(left, y);
 }
 
 void PainterDeviceContext::TextOut(int x, int y, std::string_view text, int count) {

@@ -28,6 +28,7 @@ public:
 private:
     void ThinLine(int x1, int y1, int x2, int y2, bool dotted);
     void WideLine(int x1, int y1, int x2, int y2);
+    void DottedBorder(int left, int top, int lastX, int lastY);
 
     QPainter& painter_;
     Pen pen_{};
