@@ -1,32 +1,45 @@
 #include "random/random_set.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/clock.h"
 
 namespace zt {
+namespace {
+
+constexpr std::uint32_t kRange = 42;
+
+std::uint32_t SeedFromTimeOfDay() {
+    const platform::TimeOfDay t = platform::CurrentTimeOfDay();
+    return static_cast<std::uint32_t>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths);
+}
+
+// A uniform value 0..41: raw values of the top, incomplete stretch of 42 are
+// rejected so that the modulo has no bias.
+int UniformBelowRange(std::minstd_rand& source) {
+    constexpr std::uint32_t span = std::minstd_rand::max() - std::minstd_rand::min() + 1;
+    constexpr std::uint32_t limit = span - span % kRange;
+    std::uint32_t value = 0;
+    do value = source() - std::minstd_rand::min();
+    while (value >= limit);
+    return static_cast<int>(value % kRange);
+}
+
+}  // namespace
+
+RandomNumbers DrawDistinctNumbers(const std::function<int()>& draw) {
+    RandomNumbers numbers{};
+    for (auto position = numbers.begin(); position != numbers.end(); ++position) {
+        do *position = static_cast<std::uint8_t>(draw() + 1);
+        while (std::find(numbers.begin(), position, *position) != position);
+    }
+    return numbers;
+}
 
 void GenerateRandomSet() {
-    const platform::TimeOfDay t = platform::CurrentTimeOfDay();
-    std::minstd_rand source(static_cast<std::uint32_t>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths));
-    // A uniform draw of 0..41 without the modulo bias.
-    auto draw = [&source] {
-        constexpr std::uint32_t range = 42;
-        const std::uint32_t span = std::minstd_rand::max() - std::minstd_rand::min() + 1;
-        const std::uint32_t limit = span - span % range;
-        std::uint32_t value = 0;
-        do value = source() - std::minstd_rand::min();
-        while (value >= limit);
-        return static_cast<std::uint8_t>(value % range);
-    };
-    for (std::size_t i = 0; i < RandomSet.size(); ++i) {
-        bool repeated = true;
-        while (repeated) {
-            RandomSet[i] = static_cast<std::uint8_t>(draw() + 1);
-            repeated = false;
-            for (std::size_t j = 0; j < i; ++j) repeated = repeated || RandomSet[j] == RandomSet[i];
-        }
-    }
+    std::minstd_rand source(SeedFromTimeOfDay());
+    RandomSet = DrawDistinctNumbers([&source] { return UniformBelowRange(source); });
 }
 
 }  // namespace zt
