@@ -1,0 +1,238 @@
+#include "platform/dialog.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "platform/dialog_native.h"
+#include "platform/system_font.h"
+#include "platform/window_native.h"
+
+namespace platform {
+namespace {
+
+std::function<void(OpenDialog&)>& DialogObserver() {
+    static std::function<void(OpenDialog&)> observer;
+    return observer;
+}
+
+bool SameFace(const std::string& a, const char* b) {
+    const std::string_view other(b);
+    return std::equal(a.begin(), a.end(), other.begin(), other.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+QFont PlainFont(const QFont& base) {
+    QFont font = base;
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setKerning(false);
+    return font;
+}
+
+// Rounds value * numerator / denominator to the nearest integer, for
+// non-negative values.
+int ScaleRounded(int value, int numerator, int denominator) {
+    return (2 * value * numerator + denominator) / (2 * denominator);
+}
+
+// The dialog window: a push button ends it with its id, Enter with the focused
+// push button's id or OK, Escape and Close as cancelled.
+class ModalDialog : public QDialog {
+public:
+    void reject() override { done(kIdCancel); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            auto* button = qobject_cast<QPushButton*>(focusWidget());
+            if (button != nullptr && button->window() == this)
+                button->click();
+            else
+                done(kIdOk);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
+
+// A black frame inside a one-pixel black border.
+class BlackFrame : public QWidget {
+public:
+    explicit BlackFrame(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const int w = width();
+        const int h = height();
+        constexpr int kLine = 2;
+        painter.drawRect(0, 0, w, kLine);
+        painter.drawRect(0, h - kLine, w, kLine);
+        painter.drawRect(0, 0, kLine, h);
+        painter.drawRect(w - kLine, 0, kLine, h);
+    }
+};
+
+QPixmap PixmapOf(const Bitmap& bitmap) {
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const Rgb c = bitmap.PixelAt(x, y);
+            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    return QPixmap::fromImage(image);
+}
+
+QWidget* MakeControl(ModalDialog& dialog, const DialogControl& control, const DialogUnits& units) {
+    const QRect rect = units.ToPixels(control.x, control.y, control.width, control.height);
+    switch (control.kind) {
+    case DialogControlKind::Text:
+    case DialogControlKind::CentredText: {
+        auto* label = new QLabel(&dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromStdString(control.text));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignTop |
+                            (control.kind == DialogControlKind::Text ? Qt::AlignLeft : Qt::AlignHCenter));
+        label->setGeometry(rect);
+        return label;
+    }
+    case DialogControlKind::Icon: {
+        // An icon keeps its own size; the control's size is not used.
+        auto* label = new QLabel(&dialog);
+        if (control.icon != nullptr && !control.icon->IsEmpty()) {
+            label->setPixmap(PixmapOf(*control.icon));
+            label->setGeometry(rect.x(), rect.y(), control.icon->Width(), control.icon->Height());
+        } else {
+            label->setGeometry(rect);
+        }
+        return label;
+    }
+    case DialogControlKind::PushButton: {
+        auto* button = new QPushButton(QString::fromStdString(control.text), &dialog);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setGeometry(rect);
+        const int id = control.id;
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
+        return button;
+    }
+    case DialogControlKind::BlackFrame: {
+        auto* frame = new BlackFrame(&dialog);
+        frame->setGeometry(rect);
+        return frame;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int DialogUnits::ToPixelsX(int units) const { return ScaleRounded(units, baseX, 4); }
+int DialogUnits::ToPixelsY(int units) const { return ScaleRounded(units, baseY, 8); }
+
+QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
+    return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
+}
+
+QFont DialogFontOf(const DialogTemplate& dialogTemplate) {
+    if (dialogTemplate.font.has_value()) {
+        const DialogFont& named = *dialogTemplate.font;
+        // The system font comes in one size only.
+        if (SameFace(named.face, "System")) return SystemFont();
+        QFont font(QString::fromStdString(named.face));
+        font.setPointSize(named.pointSize);
+        return PlainFont(font);
+    }
+    // The system font is too wide for the help texts in their rectangles;
+    // this one lets every one of them wrap inside its own.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    return PlainFont(font);
+}
+
+DialogUnits DialogUnitsOf(const QFont& font) {
+    // The font's own average width is unreliable: measure the letters.
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return DialogUnits{(letters + 26) / 52, metrics.height()};
+}
+
+namespace testing {
+
+void SetDialogObserver(std::function<void(OpenDialog&)> observer) { DialogObserver() = std::move(observer); }
+
+}  // namespace testing
+
+int RunModalDialog(Window& owner, const DialogTemplate& dialogTemplate) {
+    OpenDialog open;
+    open.owner = &owner;
+    open.dialogTemplate = &dialogTemplate;
+    open.font = DialogFontOf(dialogTemplate);
+    open.units = DialogUnitsOf(open.font);
+
+    ModalDialog dialog;
+    open.dialog = &dialog;
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(QString::fromStdString(dialogTemplate.caption));
+    dialog.setFont(open.font);
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    dialog.setPalette(palette);
+    dialog.setAutoFillBackground(true);
+    dialog.setFixedSize(open.units.ToPixelsX(dialogTemplate.width), open.units.ToPixelsY(dialogTemplate.height));
+    for (const DialogControl& control : dialogTemplate.controls)
+        open.controls.push_back(MakeControl(dialog, control, open.units));
+
+    QPointer<FrameWidget> ownerFrame = owner.Native()->frame;
+    ClientWidget* ownerClient = owner.Native()->client;
+    dialog.move(ownerClient->mapToGlobal(QPoint(open.units.ToPixelsX(dialogTemplate.x),
+                                                 open.units.ToPixelsY(dialogTemplate.y))));
+    dialog.winId();
+    if (dialog.windowHandle() != nullptr && ownerFrame->windowHandle() != nullptr)
+        dialog.windowHandle()->setTransientParent(ownerFrame->windowHandle());
+    dialog.setWindowModality(Qt::WindowModal);
+    // A dialog does not outlive its owner.
+    QObject::connect(ownerFrame.data(), &QObject::destroyed, &dialog, [&dialog] { dialog.done(kIdCancel); });
+
+    QPointer<QWidget> ownerFocus = QApplication::focusWidget();
+    if (ownerFocus != nullptr && ownerFocus->window() != ownerFrame.data()) ownerFocus = nullptr;
+    ownerFrame->setEnabled(false);
+
+    if (DialogObserver())
+        QTimer::singleShot(0, &dialog, [&open] {
+            if (DialogObserver()) DialogObserver()(open);
+        });
+    const int result = dialog.exec();
+
+    if (ownerFrame != nullptr) {
+        ownerFrame->setEnabled(true);
+        ownerFrame->activateWindow();
+        if (ownerFocus != nullptr)
+            ownerFocus->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            ownerClient->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
+}  // namespace platform

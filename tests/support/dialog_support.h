@@ -1,0 +1,105 @@
+#pragma once
+
+// Helpers for tests that open modal dialogs: a watch that sees every dialog
+// as it opens, lets the test look at it, and closes it the way a person
+// would, so that no test waits on a dialog.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_native.h"
+#include "platform/window_native.h"
+
+namespace zt::testing {
+
+// Dialog units worked out independently of the platform: the average width
+// of the 52 letters rounded to whole pixels and the font height, scaled and
+// rounded to the nearest pixel.
+struct ExpectedDialogUnits {
+    int baseX;
+    int baseY;
+    explicit ExpectedDialogUnits(const QFont& font) {
+        const QFontMetrics metrics(font);
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        baseX = static_cast<int>(std::lround(metrics.horizontalAdvance(letters) / 52.0));
+        baseY = metrics.height();
+    }
+    int X(int units) const { return static_cast<int>(std::lround(units * baseX / 4.0)); }
+    int Y(int units) const { return static_cast<int>(std::lround(units * baseY / 8.0)); }
+    QRect Rect(int x, int y, int w, int h) const { return QRect(X(x), Y(y), X(w), Y(h)); }
+};
+
+// How a watched dialog is closed once the test has looked at it.
+enum class CloseBy { OkButton, EnterKey, EscapeKey, CloseRequest };
+
+// What a watch saw of one dialog while it ran.
+struct SeenDialog {
+    std::string templateName;
+    std::string caption;
+    platform::Window* owner = nullptr;
+    bool ownerEnabled = true;
+};
+
+inline QPushButton* DialogButton(const platform::OpenDialog& open, int id) {
+    const auto& controls = open.dialogTemplate->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind == platform::DialogControlKind::PushButton && controls[i].id == id)
+            return qobject_cast<QPushButton*>(open.controls[i]);
+    return nullptr;
+}
+
+inline void CloseDialog(platform::OpenDialog& open, CloseBy how) {
+    QDialog* dialog = open.dialog;
+    QWidget* keyTarget = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+    switch (how) {
+    case CloseBy::OkButton:
+        if (QPushButton* ok = DialogButton(open, platform::kIdOk))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            ADD_FAILURE() << "the dialog has no OK button";
+        break;
+    case CloseBy::EnterKey: QTest::keyClick(keyTarget, Qt::Key_Return); break;
+    case CloseBy::EscapeKey: QTest::keyClick(keyTarget, Qt::Key_Escape); break;
+    case CloseBy::CloseRequest: dialog->close(); break;
+    }
+}
+
+// While it lives, every dialog that opens is recorded, shown to `inspect` and
+// closed `how`. A dialog that is still open after that fails the test and is
+// ended as cancelled.
+class DialogWatch {
+public:
+    using Inspect = std::function<void(platform::OpenDialog&)>;
+
+    explicit DialogWatch(CloseBy how = CloseBy::OkButton, Inspect inspect = {}) {
+        platform::testing::SetDialogObserver([this, how, inspect](platform::OpenDialog& open) {
+            seen_.push_back({open.dialogTemplate->name, open.dialog->windowTitle().toStdString(), open.owner,
+                             open.owner->Native()->frame->isEnabled()});
+            if (inspect) inspect(open);
+            if (open.dialog->isVisible()) CloseDialog(open, how);
+            if (open.dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog " << open.dialogTemplate->name << " did not close";
+                open.dialog->done(platform::kIdCancel);
+            }
+        });
+    }
+    ~DialogWatch() { platform::testing::SetDialogObserver({}); }
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+
+    const std::vector<SeenDialog>& Seen() const { return seen_; }
+
+private:
+    std::vector<SeenDialog> seen_;
+};
+
+}  // namespace zt::testing
