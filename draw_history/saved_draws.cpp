@@ -1,0 +1,345 @@
+#include "draw_history/saved_draws.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace zt {
+namespace {
+
+// "ZTSD" in the file header tells this program's files from any other.
+constexpr int kApplicationId = 0x5A545344;
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 1000;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE draw ("
+    " archive_index INTEGER PRIMARY KEY CHECK (archive_index BETWEEN 0 AND 10957),"
+    " n1 INTEGER NOT NULL CHECK (n1 BETWEEN 1 AND 42),"
+    " n2 INTEGER NOT NULL CHECK (n2 BETWEEN 1 AND 42),"
+    " n3 INTEGER NOT NULL CHECK (n3 BETWEEN 1 AND 42),"
+    " n4 INTEGER NOT NULL CHECK (n4 BETWEEN 1 AND 42),"
+    " n5 INTEGER NOT NULL CHECK (n5 BETWEEN 1 AND 42),"
+    " n6 INTEGER NOT NULL CHECK (n6 BETWEEN 1 AND 42)"
+    ") STRICT";
+
+// One prepared statement, finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : result_(sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr)) {}
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // SQLITE_OK once prepared; the failure otherwise.
+    int Result() const { return statement_ == nullptr && result_ == SQLITE_OK ? SQLITE_ERROR : result_; }
+    void Bind(int parameter, std::int64_t value) { sqlite3_bind_int64(statement_, parameter, value); }
+    int Step() { return sqlite3_step(statement_); }
+    int Type(int column) { return sqlite3_column_type(statement_, column); }
+    std::int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
+    std::string Text(int column) {
+        const unsigned char* text = sqlite3_column_text(statement_, column);
+        return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    int result_;
+};
+
+// Runs a statement that returns no rows; SQLITE_OK when done.
+int Execute(sqlite3* db, const char* sql) {
+    Statement statement(db, sql);
+    if (statement.Result() != SQLITE_OK) return statement.Result();
+    int result;
+    while ((result = statement.Step()) == SQLITE_ROW) {
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+// What a failure of the library means for the person, with its own words after.
+std::string Reason(sqlite3* db, int result) {
+    std::string reason;
+    switch (result & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: reason = "it is in use by another program (locked)"; break;
+        case SQLITE_READONLY: reason = "it or its folder is read-only"; break;
+        case SQLITE_FULL: reason = "the disk is full"; break;
+        case SQLITE_IOERR: reason = "the disk reported a read or write error"; break;
+        case SQLITE_CANTOPEN: reason = "it cannot be opened"; break;
+        case SQLITE_PERM:
+        case SQLITE_AUTH: reason = "access to it is not permitted"; break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: reason = "it is damaged or is not a database"; break;
+        default: reason = std::string("of a database failure: ") + sqlite3_errstr(result); break;
+    }
+    if (db != nullptr) reason += std::string(" (") + sqlite3_errmsg(db) + ")";
+    return reason;
+}
+
+// A whole number read from a one-row query such as a pragma.
+int QueryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
+    Statement statement(db, sql);
+    if (statement.Result() != SQLITE_OK) return statement.Result();
+    const int result = statement.Step();
+    if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_ERROR : result;
+    value = statement.Integer(0);
+    return SQLITE_OK;
+}
+
+// A write-ahead log where the file system allows it, else a rollback
+// journal; either way a commit is on the disk when it returns.
+void UseDurableJournal(sqlite3* db) {
+    bool writeAhead = false;
+    {
+        Statement journal(db, "PRAGMA journal_mode = WAL");
+        writeAhead = journal.Result() == SQLITE_OK && journal.Step() == SQLITE_ROW && journal.Text(0) == "wal";
+    }
+    if (!writeAhead) Execute(db, "PRAGMA journal_mode = DELETE");
+    Execute(db, "PRAGMA synchronous = FULL");
+}
+
+bool IsValidDraw(const DrawRow& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] < 1 || numbers[i] > 42) return false;
+        for (std::size_t j = i + 1; j < numbers.size(); ++j)
+            if (numbers[i] == numbers[j]) return false;
+    }
+    return true;
+}
+
+std::string Unusable(const std::string& path, const std::string& reason) {
+    return "The saved draws in the file\n" + path + "\ncould not be used because " + reason +
+           ".\n\nThe program starts with its built-in draws. The file is left as it is, and nothing is saved to it "
+           "until the program is started again.";
+}
+
+std::string NotSaved(const std::string& path, const std::string& reason) {
+    return "The draw could not be saved in the file\n" + path + "\nbecause " + reason + ".";
+}
+
+}  // namespace
+
+std::string DefaultSavedDrawsPath() {
+    std::filesystem::path base;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || home[0] == '\0') {
+            const passwd* user = getpwuid(getuid());
+            home = user != nullptr ? user->pw_dir : nullptr;
+        }
+        if (home == nullptr || home[0] == '\0') return {};
+        base = std::filesystem::path(home) / ".local" / "share";
+    }
+    return (base / "zorvanta-analyzer" / "saved-draws.db").string();
+}
+
+SavedDraws::SavedDraws(std::string path) : path_(std::move(path)) {}
+
+SavedDraws::~SavedDraws() { Close(); }
+
+SavedDraws::SavedDraws(SavedDraws&& other) noexcept
+    : path_(std::move(other.path_)),
+      db_(std::exchange(other.db_, nullptr)),
+      empty_(other.empty_),
+      refused_(std::move(other.refused_)) {}
+
+SavedDraws& SavedDraws::operator=(SavedDraws&& other) noexcept {
+    if (this != &other) {
+        Close();
+        path_ = std::move(other.path_);
+        db_ = std::exchange(other.db_, nullptr);
+        empty_ = other.empty_;
+        refused_ = std::move(other.refused_);
+    }
+    return *this;
+}
+
+void SavedDraws::Close() {
+    if (db_ != nullptr) sqlite3_close(db_);
+    db_ = nullptr;
+    empty_ = false;
+}
+
+std::optional<std::string> SavedDraws::Open(bool create) {
+    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    if (create) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) return "its folder cannot be made (" + error.message() + ")";
+    }
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int result = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (result != SQLITE_OK) return Reason(db_, result);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    if (sqlite3_db_readonly(db_, "main") == 1) return std::string("it is read-only");
+    if (access(folder.c_str(), W_OK) != 0) return std::string("its folder is read-only");
+    if ((result = Execute(db_, "PRAGMA trusted_schema = OFF")) != SQLITE_OK) return Reason(db_, result);
+
+    std::int64_t applicationId = 0;
+    if ((result = QueryInteger(db_, "PRAGMA application_id", applicationId)) != SQLITE_OK) return Reason(db_, result);
+    if (applicationId == 0) {
+        // A file with nothing in it, such as one left by a first save that
+        // failed, is an empty one of ours.
+        std::int64_t objects = 0;
+        if ((result = QueryInteger(db_, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK)
+            return Reason(db_, result);
+        if (objects != 0) return std::string("it belongs to another program");
+        empty_ = true;
+        return std::nullopt;
+    }
+    if (applicationId != kApplicationId) return std::string("it belongs to another program");
+
+    std::int64_t version = 0;
+    if ((result = QueryInteger(db_, "PRAGMA user_version", version)) != SQLITE_OK) return Reason(db_, result);
+    if (version > kSchemaVersion) return std::string("it was written by a newer version of this program");
+    if (version < 1) return std::string("it is damaged (it has no schema version)");
+
+    Statement check(db_, "PRAGMA quick_check");
+    if (check.Result() != SQLITE_OK) return Reason(db_, check.Result());
+    result = check.Step();
+    if (result != SQLITE_ROW) return Reason(db_, result);
+    if (const std::string verdict = check.Text(0); verdict != "ok") return "it is damaged (" + verdict + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
+    if (empty_) return std::nullopt;
+    Statement draws(db_, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY archive_index");
+    if (draws.Result() != SQLITE_OK) return "it is damaged (" + std::string(sqlite3_errmsg(db_)) + ")";
+    DrawStore loaded = store;
+    int result;
+    while ((result = draws.Step()) == SQLITE_ROW) {
+        for (int column = 0; column < 7; ++column)
+            if (draws.Type(column) != SQLITE_INTEGER) return std::string("it holds a draw that is not made of whole numbers");
+        const std::int64_t index = draws.Integer(0);
+        const std::string where = "the draw at archive index " + std::to_string(index);
+        if (index < 0) return "it holds a draw before the first entered draw (archive index " + std::to_string(index) + ")";
+        if (index > kLastCalendarIndex)
+            return "it holds a draw after the end of the calendar (archive index " + std::to_string(index) + ")";
+        DrawRow numbers{};
+        bool inRange = true;
+        for (std::size_t position = 0; position < numbers.size(); ++position) {
+            const std::int64_t number = draws.Integer(static_cast<int>(position) + 1);
+            inRange = inRange && number >= 1 && number <= 42;
+            numbers[position] = inRange ? static_cast<std::uint8_t>(number) : 0;
+        }
+        if (!inRange || !IsValidDraw(numbers)) return where + " is not six different numbers from 1 to 42";
+        if (!loaded.PutDraw(static_cast<int>(index), numbers))
+            return "its new draws do not follow on one another (" + where + " comes after index " +
+                   std::to_string(loaded.RingDrawCount() - 1) + ")";
+    }
+    if (result != SQLITE_DONE) return Reason(db_, result);
+    store = std::move(loaded);
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::Load(DrawStore& store) {
+    Close();
+    refused_.reset();
+    if (path_.empty()) return std::nullopt;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path_, error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    std::optional<std::string> problem;
+    if (error)
+        problem = "it cannot be reached (" + error.message() + ")";
+    else if (!(problem = Open(false)))
+        problem = ReadDraws(store);
+    if (problem) {
+        Close();
+        refused_ = problem;
+        return Unusable(path_, *problem);
+    }
+    // Only a file that passed every check is given this program's journal.
+    UseDurableJournal(db_);
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::WriteDraw(int archiveIndex, const DrawRow& numbers) {
+    int result = Execute(db_, "BEGIN IMMEDIATE");
+    if (result != SQLITE_OK) return Reason(db_, result);
+    const auto fail = [this](int failure) -> std::optional<std::string> {
+        std::string reason = Reason(db_, failure);
+        if (sqlite3_get_autocommit(db_) == 0) Execute(db_, "ROLLBACK");
+        return reason;
+    };
+    if (empty_) {
+        const std::string applicationId = "PRAGMA application_id = " + std::to_string(kApplicationId);
+        const std::string version = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+        if ((result = Execute(db_, kCreateTable)) != SQLITE_OK) return fail(result);
+        if ((result = Execute(db_, applicationId.c_str())) != SQLITE_OK) return fail(result);
+        if ((result = Execute(db_, version.c_str())) != SQLITE_OK) return fail(result);
+    }
+    // A new draw must follow the newest one stored, or the file would not load again.
+    if (archiveIndex > kShippedDrawCount) {
+        Statement previous(db_, "SELECT 1 FROM draw WHERE archive_index = ?1");
+        if (previous.Result() != SQLITE_OK) return fail(previous.Result());
+        previous.Bind(1, archiveIndex - 1);
+        result = previous.Step();
+        if (result == SQLITE_DONE) {
+            Execute(db_, "ROLLBACK");
+            return "the draws before it are not in the file (archive index " + std::to_string(archiveIndex - 1) +
+                   " is missing)";
+        }
+        if (result != SQLITE_ROW) return fail(result);
+    }
+    {
+        Statement insert(db_,
+                         "INSERT INTO draw (archive_index, n1, n2, n3, n4, n5, n6) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                         "ON CONFLICT (archive_index) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2, "
+                         "n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5, n6 = excluded.n6");
+        if (insert.Result() != SQLITE_OK) return fail(insert.Result());
+        insert.Bind(1, archiveIndex);
+        for (std::size_t position = 0; position < numbers.size(); ++position)
+            insert.Bind(static_cast<int>(position) + 2, numbers[position]);
+        if ((result = insert.Step()) != SQLITE_DONE) return fail(result);
+    }
+    if ((result = Execute(db_, "COMMIT")) != SQLITE_OK) return fail(result);
+    empty_ = false;
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& numbers) {
+    if (refused_)
+        return "The draw could not be saved: the file\n" + path_ + "\ncould not be used when the program started because " +
+               *refused_ + ", and nothing is saved to it until the program is started again.";
+    if (path_.empty()) return std::string("The draw could not be saved: no home folder is known for the saved draws.");
+    if (archiveIndex < 0 || archiveIndex > kLastCalendarIndex || !IsValidDraw(numbers))
+        return NotSaved(path_, "it is not six different numbers from 1 to 42 at an archive index of the calendar");
+    if (db_ == nullptr) {
+        if (std::optional<std::string> problem = Open(true)) {
+            Close();
+            return NotSaved(path_, *problem);
+        }
+        UseDurableJournal(db_);
+    }
+    if (std::optional<std::string> problem = WriteDraw(archiveIndex, numbers)) return NotSaved(path_, *problem);
+    return std::nullopt;
+}
+
+SavedDraws& ProgramSavedDraws() {
+    static SavedDraws savedDraws;
+    return savedDraws;
+}
+
+std::optional<std::string> LoadProgramSavedDraws() {
+    ProgramSavedDraws() = SavedDraws(DefaultSavedDrawsPath());
+    return ProgramSavedDraws().Load(ProgramDrawStore());
+}
+
+}  // namespace zt

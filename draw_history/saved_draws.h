@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "draw_history/draw_store.h"
+
+struct sqlite3;
+
+namespace zt {
+
+// saved-draws.db in $XDG_DATA_HOME/zorvanta-analyzer/, or in
+// ~/.local/share/zorvanta-analyzer/ when XDG_DATA_HOME is unset or not an
+// absolute path. Empty when no home folder is known.
+std::string DefaultSavedDrawsPath();
+
+// The draws the person saved, changed old draws and new draws by archive
+// index, in an SQLite database file. The built-in history is not in it: the
+// saved draws are applied on top of that at start-up.
+//
+// The file and its folder are made by the first save. A file found unusable
+// when loading (it cannot be opened or written, is damaged, belongs to another
+// program, comes from a newer version, is in use, or holds a draw that breaks
+// the rules) is left exactly as it is, and this object writes nothing to it
+// afterwards. Saving never touches a draw store: the caller applies the draw
+// once Save says it is committed.
+class SavedDraws {
+public:
+    explicit SavedDraws(std::string path = DefaultSavedDrawsPath());
+    ~SavedDraws();
+    SavedDraws(SavedDraws&& other) noexcept;
+    SavedDraws& operator=(SavedDraws&& other) noexcept;
+    SavedDraws(const SavedDraws&) = delete;
+    SavedDraws& operator=(const SavedDraws&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+    // Applies the saved draws, in archive order, to a store that is not
+    // prepared yet. Returns nothing when they were applied or there is no
+    // file; otherwise what to tell the person, and the store is as it was.
+    std::optional<std::string> Load(DrawStore& store);
+
+    // Stores the draw of the archive index in one transaction, committed
+    // before it returns. Returns nothing when it is stored; otherwise what
+    // failed, in words for the person, and nothing was stored.
+    std::optional<std::string> Save(int archiveIndex, const DrawRow& numbers);
+
+private:
+    void Close();
+    // Opens the file, makes the connection's settings and checks that the
+    // file is this program's and sound. Returns why it cannot be used.
+    std::optional<std::string> Open(bool create);
+    std::optional<std::string> ReadDraws(DrawStore& store);
+    std::optional<std::string> WriteDraw(int archiveIndex, const DrawRow& numbers);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    bool empty_ = false;                  // open, but without the draw table yet
+    std::optional<std::string> refused_;  // why the file is not written to in this run
+};
+
+// The saved draws of the running program.
+SavedDraws& ProgramSavedDraws();
+
+// The start-up step before the main window prepares the draw store: points
+// ProgramSavedDraws at DefaultSavedDrawsPath and applies the file to
+// ProgramDrawStore. Returns what to tell the person when the file cannot be
+// used.
+std::optional<std::string> LoadProgramSavedDraws();
+
+}  // namespace zt
