@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/bar_chart.h"
 #include "shell/drawing.h"
 #include "shell/screen_framework.h"
 #include "shell/selection_commands.h"
@@ -24,8 +25,6 @@ constexpr int kClickTop = 31;
 constexpr int kClickBottom = 392;
 constexpr double kColumnWidth = 13.0;
 
-int BarX(int n) { return 13 * n + 54; }
-int NumberRowX(int n) { return 13 * n + 50; }
 int LabelY(int offset) { return 347 - offset; }
 int TickY(int offset) { return kBaseY - offset; }
 
@@ -63,9 +62,7 @@ void CountDrawsTogether(DrawStore& store, int testedNumber, int period) {
 void DrawNumberRow(DeviceContext& dc, int testedNumber) {
     for (int n = 1; n <= 42; ++n) {
         dc.SetTextColor(n == testedNumber ? palette::Yellow : palette::DarkRed);
-        const std::string digits = FormatInt(n, 2);
-        DrawText(dc, NumberRowX(n), 363, digits.substr(0, 1));
-        DrawText(dc, NumberRowX(n), 376, digits.substr(1, 1));
+        DrawUprightNumber(dc, n);
     }
 }
 
@@ -160,13 +157,13 @@ void ConjunctionScreen::OnLeftButtonDown(int x, int y) {
 void ConjunctionScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(palette::LightGrey);
     DrawFilledRect(dc, 1, 1, 637, 439, 3, palette::Red);
-    DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawHorizontalAxis(dc);
 
     if (PendingClickX < kPendingBelow)
         TestedNumber = static_cast<std::int16_t>(std::trunc((PendingClickX - kClickLeft) / kColumnWidth) + 1);
 
     DrawNumberRow(dc, TestedNumber);
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawVerticalAxis(dc);
 
     const ConjunctionAnalysis analysis = AnalyzeConjunction(ProgramDrawStore(), TestedNumber, PeriodIndex);
     dc.SetTextColor(palette::DarkRed);

@@ -5,19 +5,17 @@
 
 #include "entry/date_selection.h"
 #include "shell/drawing.h"
+#include "analyses/bar_chart.h"
 #include "shell/screen_framework.h"
 
 namespace zt {
 namespace {
 
-constexpr int kAxisY = 357;
 constexpr int kBarBase = 355;
 constexpr int kFullHeight = 331;
 constexpr int kTickCeiling = 335;
 constexpr int kTickRange = 350;
 
-// The first or second character of n's upright label.
-int LabelX(int n) { return 13 * n + 50; }
 
 }  // namespace
 
@@ -61,14 +59,10 @@ FrequencyChartAnalysis AnalyzeFrequencyChart(DrawStore& store, int drawCursor) {
 void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& chart, std::string_view endText) {
     dc.SetBkColor(palette::LightGrey);
     DrawFilledRect(dc, 1, 1, 637, 439, 3, palette::Red);
-    DrawLine(dc, 38, kAxisY, 630, kAxisY, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawHorizontalAxis(dc);
 
     dc.SetTextColor(palette::Yellow);
-    for (int n = 1; n <= 42; ++n) {
-        const std::string label = FormatInt(n, 2);
-        DrawText(dc, LabelX(n), 363, std::string_view(label).substr(0, 1));
-        DrawText(dc, LabelX(n), 376, std::string_view(label).substr(1, 1));
-    }
+    for (int n = 1; n <= 42; ++n) DrawUprightNumber(dc, n);
 
     dc.SetTextColor(palette::DarkBlue);
     DrawText(dc, 50, 5, "Number of Times Numbers Drawn");
@@ -78,7 +72,7 @@ void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& chart, 
     DrawText(dc, 51, 395, "Wednesday March 1, 1995");
     DrawText(dc, 51, 415, endText);
 
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawVerticalAxis(dc);
 
     dc.SetTextColor(palette::Purple);
     for (const FrequencyChartTick& tick : chart.ticks) {
@@ -94,7 +88,7 @@ void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& chart, 
 
     // From 42 down: a lower number's bar covers the guide lines of the higher ones.
     for (int n = 42; n >= 1; --n) {
-        const int x = chart.BarX(n);
+        const int x = BarX(n);
         const int top = chart.BarTop(n);
         DrawLine(dc, x, kBarBase, x, top, PenStyle::Solid, 3, palette::Purple);
         if (chart.HasGuideLine(n)) DrawLine(dc, 41, top, x, top, PenStyle::Dotted, 1, palette::Magenta);

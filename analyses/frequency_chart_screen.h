@@ -32,7 +32,6 @@ struct FrequencyChartAnalysis {
 
     // The bar of number n: its top (355 - height, or 356 for a stub one pixel
     // below the axis) and whether a dotted line leads to it.
-    int BarX(int n) const { return 13 * n + 54; }
     int BarTop(int n) const;
     bool HasGuideLine(int n) const { return counts[static_cast<std::size_t>(n)] != smallest; }
 };

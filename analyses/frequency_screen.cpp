@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/bar_chart.h"
 #include "shell/drawing.h"
 #include "shell/screen_framework.h"
 #include "shell/selection_commands.h"
@@ -29,8 +30,6 @@ constexpr int kBaseY = 355;
 constexpr int kStubTop = 356;
 constexpr int kAxisX = 41;
 
-int BarX(int n) { return 13 * n + 54; }
-int NumberLabelX(int n) { return 13 * n + 50; }
 int TickY(int d) { return kBaseY - d; }
 int TickLabelY(int d) { return 347 - d; }
 
@@ -44,11 +43,7 @@ void CountRows(DrawStore& store, int firstRow) {
 // The numbers 1 to 42 stand vertically under their bars, tens above units.
 void DrawNumberLabels(DeviceContext& dc) {
     dc.SetTextColor(palette::Yellow);
-    for (int n = 1; n <= 42; ++n) {
-        const std::string digits = FormatInt(n, 2);
-        DrawText(dc, NumberLabelX(n), 363, digits.substr(0, 1));
-        DrawText(dc, NumberLabelX(n), 376, digits.substr(1, 1));
-    }
+    for (int n = 1; n <= 42; ++n) DrawUprightNumber(dc, n);
 }
 
 void DrawCountAxis(DeviceContext& dc, const FrequencyAnalysis& a) {
@@ -118,9 +113,9 @@ void FrequencyScreen::Paint(DeviceContext& dc) {
 
     dc.SetBkColor(palette::LightGrey);
     DrawFilledRect(dc, 1, 1, 637, 439, 3, palette::Red);
-    DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawHorizontalAxis(dc);
     DrawNumberLabels(dc);
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawVerticalAxis(dc);
     DrawText(dc, 450, 5, analysis.title, palette::DarkRed);
     DrawCountAxis(dc, analysis);
     DrawBars(dc, analysis);

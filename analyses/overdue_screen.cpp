@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analyses/bar_chart.h"
 #include "shell/drawing.h"
 #include "shell/screen_framework.h"
 
@@ -19,8 +20,6 @@ constexpr int kPixelsPerUnit = 33;
 // below a tenth of that is only the rounding left over from equal ratings.
 constexpr double kSmallestRange = 1.0 / 21840.0;
 
-int BarX(int n) { return 13 * n + 54; }
-int NumberRowX(int n) { return 13 * n + 50; }
 int TickY(int k) { return kBaseY - kPixelsPerUnit * k; }
 int LabelY(int k) { return 347 - kPixelsPerUnit * k; }
 
@@ -33,11 +32,7 @@ void CountBlock(DrawStore& store, const OverdueBlock& block) {
 
 void DrawNumberRow(DeviceContext& dc) {
     dc.SetTextColor(palette::Yellow);
-    for (int n = 1; n <= 42; ++n) {
-        const std::string digits = FormatInt(n, 2);
-        DrawText(dc, NumberRowX(n), 363, digits.substr(0, 1));
-        DrawText(dc, NumberRowX(n), 376, digits.substr(1, 1));
-    }
+    for (int n = 1; n <= 42; ++n) DrawUprightNumber(dc, n);
 }
 
 // The fixed 0..10 scale in the text colour set before, with blue ticks.
@@ -109,9 +104,9 @@ OverdueScreen::OverdueScreen(AnalyzerWindow* parent, std::string title) : Analyz
 void OverdueScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(palette::LightGrey);
     DrawFilledRect(dc, 1, 1, 637, 439, 3, palette::Red);
-    DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawHorizontalAxis(dc);
     DrawNumberRow(dc);
-    DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, palette::DarkGreen);
+    DrawVerticalAxis(dc);
 
     const OverdueAnalysis analysis = AnalyzeOverdue(ProgramDrawStore());
     dc.SetTextColor(palette::DarkBlue);
