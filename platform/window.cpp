@@ -319,6 +319,8 @@ void Window::OnDestroy() {
     if (parent_ == nullptr) QuitMessageLoop();
 }
 
-void QuitMessageLoop() { QCoreApplication::quit(); }
+// exit rather than quit: quit first asks every window to close, and the
+// windows of this program refuse a close they did not ask for themselves.
+void QuitMessageLoop() { QCoreApplication::exit(0); }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <set>
@@ -284,6 +285,26 @@ TEST_F(MainWindowTest, ExitProgramDoesNothingWhileAScreenIsOpen) {
 
 TEST_F(MainWindowTest, ExitProgramClosesTheMainWindow) {
     Click(*main_, 1010);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+// The message loop the program runs ends when the main window goes, whichever
+// way it is closed; a loop still running after five seconds fails the test.
+int RunMessageLoopUntilItEnds() {
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
+}
+
+TEST_F(MainWindowTest, ExitProgramEndsTheMessageLoop) {
+    QTimer::singleShot(0, [this] { Click(*main_, 1010); });
+    EXPECT_EQ(RunMessageLoopUntilItEnds(), 0);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+TEST_F(MainWindowTest, SystemCloseEndsTheMessageLoopWithAScreenOpen) {
+    OpenScreen(1007);
+    QTimer::singleShot(0, [this] { main_->Native()->frame->close(); });
+    EXPECT_EQ(RunMessageLoopUntilItEnds(), 0);
     EXPECT_EQ(MainWindow(), nullptr);
 }
 
