@@ -11,8 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,6 +20,7 @@
 #include "shell/analyzer_window.h"
 #include "shell/screen_framework.h"
 #include "shell/selection_commands.h"
+#include "tools/offscreen_session.h"
 
 namespace {
 
@@ -54,13 +53,6 @@ bool Parse(int argc, char** argv, Options& options) {
     return !options.output.empty() && options.screen >= 0 && options.screen <= 13;
 }
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 int DateScreenOf(int followOnScreen) { return followOnScreen == 11 ? 5 : followOnScreen == 12 ? 8 : 7; }
 
 }  // namespace
@@ -72,22 +64,16 @@ int main(int argc, char** argv) {
                              "[--draw-cursor N] [--entry-position N] [--click X,Y] --output FILE.png\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A private data folder: the pictures show the built-in history only.
-    const std::string scratch = (std::filesystem::temp_directory_path() / "zt-screenshot").string();
-    std::filesystem::create_directories(scratch);
-    std::filesystem::permissions(scratch, std::filesystem::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
+    zt::tools::UseOffscreenSession("zt-screenshot");
 
     platform::Application application(argc, argv);
     zt::AnalyzerWindow* main = zt::AnalyzerWindow::ConstructMainWindow();
     main->Create();
-    Settle();
+    zt::tools::Settle();
 
     const int firstLevel = options.screen > 10 ? DateScreenOf(options.screen) : options.screen;
     if (firstLevel > 0) main->DeliverButtonCommand(999 + firstLevel);
-    Settle();
+    zt::tools::Settle();
     platform::Window* front = main->InFront();
     if (options.drawCursor) zt::DrawCursor = static_cast<std::int16_t>(*options.drawCursor);
     if (options.entryPosition) {
@@ -96,18 +82,18 @@ int main(int argc, char** argv) {
     }
     if (options.screen > 10) {
         front->InvalidateRect(0, 0, platform::kClientWidth, platform::kClientHeight);
-        Settle();
+        zt::tools::Settle();
         front->DeliverButtonCommand(1020);
-        Settle();
+        zt::tools::Settle();
         front = main->InFront();
     }
     if (options.testedNumber) zt::TestedNumber = static_cast<std::int16_t>(*options.testedNumber);
     if (options.period) zt::PeriodIndex = static_cast<std::int16_t>(*options.period);
     front->InvalidateRect(0, 0, platform::kClientWidth, platform::kClientHeight);
-    Settle();
+    zt::tools::Settle();
     if (options.click) {
         front->OnLeftButtonDown(options.click->first, options.click->second);
-        Settle();
+        zt::tools::Settle();
     }
     const QPixmap picture = front->Native()->frame->grab();
     if (!picture.save(QString::fromStdString(options.output), "PNG")) {
