@@ -272,11 +272,7 @@ TEST_F(ConjunctionScreenTest, PaintDrawsFrameAxesHeaderAndNumberRow) {
     EXPECT_EQ(lines[0], (LineCall{38, 357, 630, 357, axisPen, palette::LightGrey}));
     EXPECT_EQ(lines[1], (LineCall{40, 5, 40, 356, axisPen, palette::LightGrey}));
 
-    const struct {
-        int x, y;
-        const char* text;
-        Rgb colour;
-    } texts[] = {
+    ExpectTextsAt(dc, {
         {230, 5, "Past 2 Years - 208 Draws", palette::DarkRed},
         {420, 5, "Number:", palette::Purple},
         {510, 5, "Drawn:", palette::Purple},
@@ -289,13 +285,7 @@ TEST_F(ConjunctionScreenTest, PaintDrawsFrameAxesHeaderAndNumberRow) {
         {180, 376, "0", palette::DarkRed},
         {596, 363, "4", palette::DarkRed},
         {596, 376, "2", palette::DarkRed},
-    };
-    for (const auto& t : texts) {
-        const TextCall* call = dc.TextAt(t.x, t.y);
-        ASSERT_NE(call, nullptr) << t.text;
-        EXPECT_EQ(call->text, t.text);
-        EXPECT_EQ(call->textColour, t.colour) << t.text;
-    }
+    });
     for (const TextCall& text : dc.Texts()) EXPECT_EQ(text.background, palette::LightGrey) << text.text;
 }
 

@@ -191,11 +191,7 @@ TEST(DrawFrequencyChart, DrawsTheFirstDrawChart) {
         EXPECT_EQ(recorder.TextAt(13 * l.n + 50, 376)->textColour, palette::Yellow);
     }
 
-    const struct {
-        int x, y;
-        const char* text;
-        Rgb colour;
-    } texts[] = {
+    ExpectTextsAt(recorder, {
         {50, 5, "Number of Times Numbers Drawn", palette::DarkBlue},
         {5, 395, "From:", palette::DarkBlue},
         {22, 415, "To:", palette::DarkBlue},
@@ -203,14 +199,7 @@ TEST(DrawFrequencyChart, DrawsTheFirstDrawChart) {
         {51, 415, "Wednesday March  1, 1995      (1 Draw)", palette::Blue},
         {3, 16, "   1", palette::Purple},
         {3, 355, "   0", palette::Purple},
-    };
-    for (const auto& t : texts) {
-        const TextCall* call = recorder.TextAt(t.x, t.y);
-        ASSERT_NE(call, nullptr) << t.text;
-        EXPECT_EQ(call->text, t.text);
-        EXPECT_EQ(call->textColour, t.colour) << t.text;
-        EXPECT_EQ(call->background, palette::LightGrey) << t.text;
-    }
+    });
 
     const std::vector<LineCall> ticks = LinesWith(recorder, kTickPen);
     ASSERT_EQ(ticks.size(), 1u);

@@ -115,22 +115,11 @@ TEST_F(PatternsScreenTest, PaintDrawsTheFrameAxisAndTextsBeforeTheMarks) {
         EXPECT_EQ(lines[static_cast<std::size_t>(3 + r)],
                   (LineCall{3 * r + 5, 363, 3 * r + 5, 369, Pen{PenStyle::Solid, 1, palette::DarkRed}, palette::LightGrey}));
 
-    const struct {
-        int x, y;
-        const char* text;
-        Rgb colour;
-    } texts[] = {
+    ExpectTextsAt(dc, {
         {7, 373, "<-Two Years Ago", palette::DarkBlue}, {569, 373, "Present->", palette::DarkBlue},
         {260, 373, "Two Year Draws", palette::Blue},    {480, 5, "Indicated Number:", palette::DarkRed},
         {604, 5, " 7 ", palette::Yellow},
-    };
-    for (const auto& t : texts) {
-        const TextCall* call = dc.TextAt(t.x, t.y);
-        ASSERT_NE(call, nullptr) << t.text;
-        EXPECT_EQ(call->text, t.text);
-        EXPECT_EQ(call->textColour, t.colour) << t.text;
-        EXPECT_EQ(call->background, palette::LightGrey) << t.text;
-    }
+    });
 
     // The calls of the frame, axis and texts all come before the first mark.
     const auto& calls = dc.Calls();

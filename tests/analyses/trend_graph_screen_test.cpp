@@ -156,11 +156,7 @@ TEST(DrawTrendGraph, DrawsTextsGridAndTheLineWithOnePen) {
     EXPECT_EQ(rectangles[0].pen, (Pen{PenStyle::Solid, 3, palette::Red}));
     EXPECT_EQ(rectangles[0].brush.colour, palette::LightGrey);
 
-    const struct {
-        int x, y;
-        const char* text;
-        Rgb colour;
-    } texts[] = {
+    ExpectTextsAt(recorder, {
         {500, 5, "Tested Number:", palette::DarkBlue},
         {94, 5, "From:", palette::DarkBlue},
         {111, 20, "To:", palette::DarkBlue},
@@ -173,14 +169,7 @@ TEST(DrawTrendGraph, DrawsTextsGridAndTheLineWithOnePen) {
         {616, 230, "- 1", palette::Blue},
         {613, 50, "+ 9", palette::Blue},
         {616, 374, "- 9", palette::Blue},
-    };
-    for (const auto& t : texts) {
-        const TextCall* call = recorder.TextAt(t.x, t.y);
-        ASSERT_NE(call, nullptr) << t.text;
-        EXPECT_EQ(call->text, t.text);
-        EXPECT_EQ(call->textColour, t.colour) << t.text;
-        EXPECT_EQ(call->background, palette::LightGrey) << t.text;
-    }
+    });
 
     const std::vector<LineCall> lines = recorder.Lines();
     const auto has = [&lines](int x1, int y1, int x2, int y2, const Pen& pen) {

@@ -19,11 +19,15 @@
 #include <vector>
 
 #include "draw_history/draw_store.h"
+#include "support/saved_draws_files.h"
 
 namespace zt {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::Sql;
+using testing::WriteBytes;
 
 constexpr DrawRow kDrawA{3, 5, 9, 17, 22, 40};
 constexpr DrawRow kDrawB{1, 2, 3, 4, 5, 6};
@@ -183,30 +187,6 @@ TEST(PutDraw, WritesByArchiveIndexAndOnlyTheNextIndexAppends) {
 
 // ---------------------------------------------------------------------------
 // The file of saved draws.
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// Runs SQL on the file through a connection of the test's own.
-void Sql(const std::string& path, const std::string& sql) {
-    fs::create_directories(fs::path(path).parent_path());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << message;
-}
 
 std::int64_t QueryNumber(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;

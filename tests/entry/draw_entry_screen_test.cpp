@@ -28,6 +28,7 @@
 #include "platform/recording_device_context.h"
 #include "shell/drawing.h"
 #include "shell/screen_framework.h"
+#include "support/saved_draws_files.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -159,26 +160,6 @@ Message MessageOf(const RecordingDeviceContext& recorder) {
         invalid->textColour == palette::Red)
         return Message::Invalid;
     return Message::None;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-void Sql(const std::string& path, const std::string& sql) {
-    fs::create_directories(fs::path(path).parent_path());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK);
 }
 
 void ExpectSameHistory(const DrawStore& actual, const DrawStore& expected) {

@@ -59,6 +59,17 @@ platform::RecordingDeviceContext PaintAll(platform::Window& window) {
     return recorder;
 }
 
+void ExpectTextsAt(const platform::RecordingDeviceContext& drawn, std::initializer_list<ExpectedText> texts) {
+    const platform::Rgb lightGrey{192, 192, 192};
+    for (const ExpectedText& t : texts) {
+        const platform::TextCall* call = drawn.TextAt(t.x, t.y);
+        ASSERT_NE(call, nullptr) << t.text << " at (" << t.x << ", " << t.y << ")";
+        EXPECT_EQ(call->text, t.text);
+        EXPECT_EQ(call->textColour, t.colour) << t.text;
+        EXPECT_EQ(call->background, lightGrey) << t.text;
+    }
+}
+
 void ProgramTest::SetUp() {
     ProgramDrawStore() = DrawStore::Shipped();
     ScreenId = 0;

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QPushButton>
 
+#include <initializer_list>
+
 #include "platform/recording_device_context.h"
 #include "platform/window.h"
 #include "shell/analyzer_window.h"
@@ -30,6 +32,15 @@ void PressAt(platform::Window& window, int x, int y);
 
 // Repaints the whole client area now and returns what the paint drew.
 platform::RecordingDeviceContext PaintAll(platform::Window& window);
+
+struct ExpectedText {
+    int x, y;
+    const char* text;
+    platform::Rgb colour;
+};
+// Each text is the one left visible at its place: these characters, in this
+// colour, on light grey.
+void ExpectTextsAt(const platform::RecordingDeviceContext& drawn, std::initializer_list<ExpectedText> texts);
 
 // The program as it stands right after start: shipped draws, main window shown.
 class ProgramTest : public ::testing::Test {
