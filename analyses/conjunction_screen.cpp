@@ -48,12 +48,10 @@ std::string PeriodCaption(int period) {
 bool RowHolds(const DrawRow& row, int number) { return std::find(row.begin(), row.end(), number) != row.end(); }
 
 void CountDrawsTogether(DrawStore& store, int testedNumber, int period) {
-    store.NumberCounts.fill(0);
+    store.ClearNumberCounts();
     for (int r = FirstRowOf(period); r <= kRingSlots; ++r) {
         const DrawRow& row = store.TwoYearTable[static_cast<std::size_t>(r)];
-        if (!RowHolds(row, testedNumber)) continue;
-        for (std::uint8_t n : row)
-            if (n < store.NumberCounts.size()) ++store.NumberCounts[n];
+        if (RowHolds(row, testedNumber)) store.CountNumbersOf(row);
     }
 }
 

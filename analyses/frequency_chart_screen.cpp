@@ -26,11 +26,9 @@ int FrequencyChartAnalysis::BarTop(int n) const {
 
 FrequencyChartAnalysis AnalyzeFrequencyChart(DrawStore& store, int drawCursor) {
     FrequencyChartAnalysis chart;
-    store.NumberCounts.fill(0);
+    store.ClearNumberCounts();
     const int last = std::min(drawCursor, static_cast<int>(store.DrawArchive.size()) - 1);
-    for (int i = 0; i <= last; ++i)
-        for (std::uint8_t m : store.DrawArchive[static_cast<std::size_t>(i)])
-            if (m < store.NumberCounts.size()) ++store.NumberCounts[m];
+    for (int i = 0; i <= last; ++i) store.CountNumbersOf(store.DrawArchive[static_cast<std::size_t>(i)]);
     std::copy(store.NumberCounts.begin(), store.NumberCounts.end(), chart.counts.begin());
 
     for (int n = 1; n <= 42; ++n) {

@@ -34,10 +34,8 @@ int TickY(int d) { return kBaseY - d; }
 int TickLabelY(int d) { return 347 - d; }
 
 void CountRows(DrawStore& store, int firstRow) {
-    store.NumberCounts.fill(0);
-    for (int r = firstRow; r <= kRingSlots; ++r)
-        for (std::uint8_t v : store.TwoYearTable[static_cast<std::size_t>(r)])
-            if (v < store.NumberCounts.size()) ++store.NumberCounts[v];
+    store.ClearNumberCounts();
+    for (int r = firstRow; r <= kRingSlots; ++r) store.CountNumbersOf(store.TwoYearTable[static_cast<std::size_t>(r)]);
 }
 
 // The numbers 1 to 42 stand vertically under their bars, tens above units.

@@ -24,10 +24,8 @@ int TickY(int k) { return kBaseY - kPixelsPerUnit * k; }
 int LabelY(int k) { return 347 - kPixelsPerUnit * k; }
 
 void CountBlock(DrawStore& store, const OverdueBlock& block) {
-    store.NumberCounts.fill(0);
-    for (int r = block.firstRow; r <= block.lastRow; ++r)
-        for (std::uint8_t n : store.TwoYearTable[static_cast<std::size_t>(r)])
-            if (n < store.NumberCounts.size()) ++store.NumberCounts[n];
+    store.ClearNumberCounts();
+    for (int r = block.firstRow; r <= block.lastRow; ++r) store.CountNumbersOf(store.TwoYearTable[static_cast<std::size_t>(r)]);
 }
 
 void DrawNumberRow(DeviceContext& dc) {

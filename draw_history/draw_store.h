@@ -45,6 +45,15 @@ struct DrawStore {
     // clears row 209.
     void PrepareDrawStore();
 
+    // The scratch counters of the analyses: cleared before each use, then
+    // one added for every number of each row counted (a 0 of an empty row
+    // goes to counter 0, which is never shown).
+    void ClearNumberCounts() { NumberCounts.fill(0); }
+    void CountNumbersOf(const DrawRow& row) {
+        for (std::uint8_t n : row)
+            if (n < NumberCounts.size()) ++NumberCounts[n];
+    }
+
     // The draws the ring has taken in: CycleCount × 208 + NewestSlot, what
     // PrepareDrawStore makes TotalDraws.
     int RingDrawCount() const { return Ring.CycleCount * kRingSlots + Ring.NewestSlot; }
