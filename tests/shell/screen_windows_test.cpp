@@ -265,6 +265,45 @@ TEST_P(ScreenFrameTest, ExitReturnsToTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(EveryFirstLevelScreen, ScreenFrameTest, ::testing::ValuesIn(FirstLevelScreens()),
                          [](const auto& info) { return "Screen" + std::to_string(info.param.screenId); });
 
+std::vector<ScreenCase> FollowOnScreens() {
+    return {
+        {1004, 11, "Frequency Chart", {"1017 Exit (383, 396, 250, 40)"}, "| Help[Frequency Chart Help] ", {1132}},
+        {1007, 12, "Trend Graph",
+         {"1015 Number DN (7, 395, 208, 40)", "1016 Number UP (215, 395, 208, 40)", "1017 Exit (423, 395, 209, 40)"},
+         std::string(kNumberToTest) + "| Help[Trend Graph Help] ", Join({Range(601, 642), {1162}})},
+        {1006, 13, "Enter New Data",
+         {"1000 Save New Data and Exit (353, 140, 279, 80)", "1017 Exit without Saving (353, 356, 279, 80)"},
+         "| Help[Enter New or Change Old Data Help] ", {1152}},
+    };
+}
+
+class FollowOnFrameTest : public ProgramTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The date screen's button (the case's `button`) opens the date screen, whose
+// 1020 opens the follow-on screen over it.
+TEST_P(FollowOnFrameTest, OpensOverItsDateScreenWithItsButtonsAndMenu) {
+    const ScreenCase& c = GetParam();
+    AnalyzerWindow& dateScreen = OpenScreen(c.button);
+    Click(dateScreen, 1020);
+    AnalyzerWindow& screen = Front();
+    ASSERT_NE(&screen, &dateScreen);
+    EXPECT_EQ(ScreenId, c.screenId);
+    EXPECT_EQ(screen.Title(), c.title);
+    EXPECT_EQ(screen.Parent(), &dateScreen);
+    EXPECT_EQ(ButtonsOf(screen), c.buttons);
+    EXPECT_EQ(MenuBarText(screen), c.menu);
+    EXPECT_EQ(MenuIds(screen), c.menuIds);
+    EXPECT_EQ(screen.Native()->client->size(), QSize(638, 440));
+    EXPECT_EQ(screen.Native()->frame->pos(), QPoint(0, 0));
+
+    Click(screen, 1017);
+    EXPECT_EQ(&Front(), &dateScreen);
+    EXPECT_EQ(ScreenId, c.button - 999);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFollowOnScreen, FollowOnFrameTest, ::testing::ValuesIn(FollowOnScreens()),
+                         [](const auto& info) { return "Screen" + std::to_string(info.param.screenId); });
+
 TEST_F(MainWindowTest, ASecondOpenPressWhileAScreenIsOpenChangesNothing) {
     AnalyzerWindow& first = OpenScreen(1000);
     main_->DeliverButtonCommand(1001);
