@@ -139,7 +139,8 @@ ConjunctionAnalysis AnalyzeConjunction(DrawStore& store, int testedNumber, int p
     return a;
 }
 
-ConjunctionScreen::ConjunctionScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
+ConjunctionScreen::ConjunctionScreen(AnalyzerWindow* parent, std::string title)
+    : AnalyzerWindow(parent, std::move(title)) {
     ConstructScreenFrame(*this, 3);
 }
 

@@ -32,14 +32,14 @@ struct ConjunctionBar {
 // derived from that. It draws nothing.
 struct ConjunctionAnalysis {
     int testedNumber = 1;
-    std::string caption;    // the period's caption, empty for a period without one
+    std::string caption;           // the period's caption, empty for a period without one
     std::array<int, 43> counts{};  // by number; the tested number's own entry is 0
-    int drawnCount = 0;     // draws of the period that hold the tested number
-    std::string timesWord;  // "Time" or "Times" after the drawn count
-    int maximum = 1;        // of the 41 other counts, at least 1
+    int drawnCount = 0;            // draws of the period that hold the tested number
+    std::string timesWord;         // "Time" or "Times" after the drawn count
+    int maximum = 1;               // of the 41 other counts, at least 1
     int minimum = 0;
-    int scale = 1;          // pixels per count above the minimum
-    int labelStep = 1;      // every how many count values a label is written
+    int scale = 1;                             // pixels per count above the minimum
+    int labelStep = 1;                         // every how many count values a label is written
     std::vector<ConjunctionAxisLabel> labels;  // from the base upwards
     std::vector<ConjunctionBar> bars;          // 42 down to 1, the tested number left out
 };

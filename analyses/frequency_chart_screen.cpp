@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/bar_chart.h"
 #include "entry/date_selection.h"
 #include "shell/drawing.h"
-#include "analyses/bar_chart.h"
 #include "shell/screen_framework.h"
 
 namespace zt {
@@ -15,7 +15,6 @@ constexpr int kBarBase = 355;
 constexpr int kFullHeight = 331;
 constexpr int kTickCeiling = 335;
 constexpr int kTickRange = 350;
-
 
 }  // namespace
 
@@ -93,7 +92,8 @@ void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& chart, 
     }
 }
 
-FrequencyChartScreen::FrequencyChartScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
+FrequencyChartScreen::FrequencyChartScreen(AnalyzerWindow* parent, std::string title)
+    : AnalyzerWindow(parent, std::move(title)) {
     ConstructScreenFrame(*this, 11);
 }
 

@@ -25,7 +25,8 @@ int LabelY(int k) { return 347 - kPixelsPerUnit * k; }
 
 void CountBlock(DrawStore& store, const OverdueBlock& block) {
     store.ClearNumberCounts();
-    for (int r = block.firstRow; r <= block.lastRow; ++r) store.CountNumbersOf(store.TwoYearTable[static_cast<std::size_t>(r)]);
+    for (int r = block.firstRow; r <= block.lastRow; ++r)
+        store.CountNumbersOf(store.TwoYearTable[static_cast<std::size_t>(r)]);
 }
 
 void DrawNumberRow(DeviceContext& dc) {

@@ -135,7 +135,8 @@ RegressionAnalysis AnalyzeRegression(const DrawStore& store, int testedNumber) {
     return a;
 }
 
-RegressionScreen::RegressionScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
+RegressionScreen::RegressionScreen(AnalyzerWindow* parent, std::string title)
+    : AnalyzerWindow(parent, std::move(title)) {
     ConstructScreenFrame(*this, 2);
 }
 

@@ -50,7 +50,8 @@ struct RegressionAnalysis {
 // Flags the rows of TwoYearTable that hold the number and fits every period.
 RegressionAnalysis AnalyzeRegression(const DrawStore& store, int testedNumber);
 
-// The Regression Analyzer: the drawings of the tested number and, per period, its regression line, correlation and frequency.
+// The Regression Analyzer: the drawings of the tested number and, per period, its regression line, correlation and
+// frequency.
 class RegressionScreen : public AnalyzerWindow {
 public:
     RegressionScreen(AnalyzerWindow* parent, std::string title);

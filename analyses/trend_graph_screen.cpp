@@ -22,9 +22,7 @@ std::string CountText(int drawCount) {
     return std::to_string(drawCount) + "  Draws";
 }
 
-bool HoldsNumber(const DrawRow& draw, int number) {
-    return std::find(draw.begin(), draw.end(), number) != draw.end();
-}
+bool HoldsNumber(const DrawRow& draw, int number) { return std::find(draw.begin(), draw.end(), number) != draw.end(); }
 
 }  // namespace
 
@@ -79,7 +77,8 @@ void DrawTrendGraph(DeviceContext& dc, const TrendGraph& graph, int testedNumber
     dc.SelectPen(previous);
 }
 
-TrendGraphScreen::TrendGraphScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
+TrendGraphScreen::TrendGraphScreen(AnalyzerWindow* parent, std::string title)
+    : AnalyzerWindow(parent, std::move(title)) {
     ConstructScreenFrame(*this, 12);
 }
 

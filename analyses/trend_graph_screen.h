@@ -20,10 +20,10 @@ struct TrendPoint {
 // draws: one pixel down for every draw without the number, six up for every
 // draw with it, starting at (7, 220). A plain value: it draws nothing.
 struct TrendGraph {
-    int drawCount = 0;       // draws from the start draw through the last selectable one
-    int lastIndex = 0;       // the archive index of the last plotted draw
-    std::string countText;   // "1 Draw", "209  Draws", "600  Draws"
-    std::string toText;      // the last plotted draw's date, two spaces after the weekday
+    int drawCount = 0;               // draws from the start draw through the last selectable one
+    int lastIndex = 0;               // the archive index of the last plotted draw
+    std::string countText;           // "1 Draw", "209  Draws", "600  Draws"
+    std::string toText;              // the last plotted draw's date, two spaces after the weekday
     std::vector<TrendPoint> points;  // the end of every segment, one per plotted draw
 };
 

@@ -6,11 +6,11 @@
 
 namespace zt {
 
-inline constexpr std::array<const char*, 7> WeekdayNames{
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-inline constexpr std::array<const char*, 13> MonthNames{
-    "", "January", "February", "March", "April", "May", "June", "July",
-    "August", "September", "October", "November", "December"};
+inline constexpr std::array<const char*, 7> WeekdayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                         "Thursday", "Friday", "Saturday"};
+inline constexpr std::array<const char*, 13> MonthNames{"",        "January",  "February", "March",  "April",
+                                                        "May",     "June",     "July",     "August", "September",
+                                                        "October", "November", "December"};
 // Index 1..12; February is the non-leap length, the rule at hand adds the day.
 inline constexpr std::array<std::int16_t, 13> MonthLengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

@@ -9,8 +9,8 @@ namespace zt {
 // Six numbers of one draw, positions 1 to 6 kept at indexes 0 to 5.
 using DrawRow = std::array<std::uint8_t, 6>;
 
-inline constexpr int kRingSlots = 208;     // slots 1..208 of the ring
-inline constexpr int kNewDrawRow = 209;    // the row of the draw not yet entered
+inline constexpr int kRingSlots = 208;   // slots 1..208 of the ring
+inline constexpr int kNewDrawRow = 209;  // the row of the draw not yet entered
 inline constexpr int kLastCalendarIndex = 10957;
 inline constexpr int kShippedDrawCount = 209;  // the built-in history, archive indexes 0..208
 

@@ -59,8 +59,7 @@ int Execute(sqlite3* db, const char* sql) {
     Statement statement(db, sql);
     if (statement.Result() != SQLITE_OK) return statement.Result();
     int result;
-    while ((result = statement.Step()) == SQLITE_ROW) {
-    }
+    while ((result = statement.Step()) == SQLITE_ROW) {}
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
@@ -225,10 +224,12 @@ std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
     int result;
     while ((result = draws.Step()) == SQLITE_ROW) {
         for (int column = 0; column < 7; ++column)
-            if (draws.Type(column) != SQLITE_INTEGER) return std::string("it holds a draw that is not made of whole numbers");
+            if (draws.Type(column) != SQLITE_INTEGER)
+                return std::string("it holds a draw that is not made of whole numbers");
         const std::int64_t index = draws.Integer(0);
         const std::string where = "the draw at archive index " + std::to_string(index);
-        if (index < 0) return "it holds a draw before the first entered draw (archive index " + std::to_string(index) + ")";
+        if (index < 0)
+            return "it holds a draw before the first entered draw (archive index " + std::to_string(index) + ")";
         if (index > kLastCalendarIndex)
             return "it holds a draw after the end of the calendar (archive index " + std::to_string(index) + ")";
         DrawRow numbers{};
@@ -316,8 +317,9 @@ std::optional<std::string> SavedDraws::WriteDraw(int archiveIndex, const DrawRow
 
 std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& numbers) {
     if (refused_)
-        return "The draw could not be saved: the file\n" + path_ + "\ncould not be used when the program started because " +
-               *refused_ + ", and nothing is saved to it until the program is started again.";
+        return "The draw could not be saved: the file\n" + path_ +
+               "\ncould not be used when the program started because " + *refused_ +
+               ", and nothing is saved to it until the program is started again.";
     if (path_.empty()) return std::string("The draw could not be saved: no home folder is known for the saved draws.");
     if (archiveIndex < 0 || archiveIndex > kLastCalendarIndex || !IsValidDraw(numbers))
         return NotSaved(path_, "it is not six different numbers from 1 to 42 at an archive index of the calendar");

@@ -160,9 +160,8 @@ CalendarView BuildCalendarView(const DrawStore& store, int screenId, int drawCur
     view.chartEndText = view.dateText;
     if (view.chartEndText.size() < 29) view.chartEndText.resize(29, ' ');
     view.chartEndText += DrawCountText(drawCursor);
-    view.monthTitle = Centre(std::string(MonthNames[static_cast<std::size_t>(date.Month)]) + "  " +
-                                 std::to_string(date.Year),
-                             30);
+    view.monthTitle =
+        Centre(std::string(MonthNames[static_cast<std::size_t>(date.Month)]) + "  " + std::to_string(date.Year), 30);
 
     const int first = FirstWeekdayOfMonth(date.Year, date.Month);
     const int days = DaysInCalendarMonth(date.Year, date.Month);

@@ -49,10 +49,10 @@ struct CalendarCell {
 // Everything the calendar refresh of a date-selection screen writes and draws
 // for one selected draw. A plain value: it draws nothing.
 struct CalendarView {
-    std::string dateText;        // the date of the selected draw, one space after the weekday
-    std::string shownDateText;   // the same centred in 50 or 51 characters
-    std::string chartEndText;    // padded to 29 characters, then the draw count
-    std::string monthTitle;      // month and year centred in 30 or more characters
+    std::string dateText;       // the date of the selected draw, one space after the weekday
+    std::string shownDateText;  // the same centred in 50 or 51 characters
+    std::string chartEndText;   // padded to 29 characters, then the draw count
+    std::string monthTitle;     // month and year centred in 30 or more characters
     std::array<CalendarCell, 42> cells;
     std::array<int, 6> numbers{};  // in stored order; 0 for the draw not yet entered
 };

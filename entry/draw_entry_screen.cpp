@@ -169,8 +169,10 @@ void DrawEntryScreen::Save() {
         platform::ShowMessageBox(this, kSaveCaption, UnstorableText(store, position));
         return;
     }
-    if (const std::optional<std::string> problem = ProgramSavedDraws().Save(store.EntryArchiveIndex(position), numbers)) {
-        platform::ShowMessageBox(this, kSaveCaption, *problem + "\n\nNothing was changed, and the entry stays on the screen.");
+    if (const std::optional<std::string> problem =
+            ProgramSavedDraws().Save(store.EntryArchiveIndex(position), numbers)) {
+        platform::ShowMessageBox(this, kSaveCaption,
+                                 *problem + "\n\nNothing was changed, and the entry stays on the screen.");
         return;
     }
     store.StoreDraw(position, numbers);

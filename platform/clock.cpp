@@ -17,7 +17,8 @@ TimeOfDay SystemTimeOfDay() {
     std::tm local{};
     localtime_r(&seconds, &local);
     const auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
-    const int hundredths = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count() / 10);
+    const int hundredths =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count() / 10);
     return {local.tm_hour, local.tm_min, local.tm_sec, hundredths};
 }
 

@@ -102,42 +102,42 @@ QPixmap PixmapOf(const Bitmap& bitmap) {
 QWidget* MakeControl(ModalDialog& dialog, const DialogControl& control, const DialogUnits& units) {
     const QRect rect = units.ToPixels(control.x, control.y, control.width, control.height);
     switch (control.kind) {
-    case DialogControlKind::Text:
-    case DialogControlKind::CentredText: {
-        auto* label = new QLabel(&dialog);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromStdString(control.text));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignTop |
-                            (control.kind == DialogControlKind::Text ? Qt::AlignLeft : Qt::AlignHCenter));
-        label->setGeometry(rect);
-        return label;
-    }
-    case DialogControlKind::Icon: {
-        // An icon keeps its own size; the control's size is not used.
-        auto* label = new QLabel(&dialog);
-        if (control.icon != nullptr && !control.icon->IsEmpty()) {
-            label->setPixmap(PixmapOf(*control.icon));
-            label->setGeometry(rect.x(), rect.y(), control.icon->Width(), control.icon->Height());
-        } else {
+        case DialogControlKind::Text:
+        case DialogControlKind::CentredText: {
+            auto* label = new QLabel(&dialog);
+            label->setTextFormat(Qt::PlainText);
+            label->setText(QString::fromStdString(control.text));
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignTop |
+                                (control.kind == DialogControlKind::Text ? Qt::AlignLeft : Qt::AlignHCenter));
             label->setGeometry(rect);
+            return label;
         }
-        return label;
-    }
-    case DialogControlKind::PushButton: {
-        auto* button = new QPushButton(QString::fromStdString(control.text), &dialog);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->setGeometry(rect);
-        const int id = control.id;
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
-        return button;
-    }
-    case DialogControlKind::BlackFrame: {
-        auto* frame = new BlackFrame(&dialog);
-        frame->setGeometry(rect);
-        return frame;
-    }
+        case DialogControlKind::Icon: {
+            // An icon keeps its own size; the control's size is not used.
+            auto* label = new QLabel(&dialog);
+            if (control.icon != nullptr && !control.icon->IsEmpty()) {
+                label->setPixmap(PixmapOf(*control.icon));
+                label->setGeometry(rect.x(), rect.y(), control.icon->Width(), control.icon->Height());
+            } else {
+                label->setGeometry(rect);
+            }
+            return label;
+        }
+        case DialogControlKind::PushButton: {
+            auto* button = new QPushButton(QString::fromStdString(control.text), &dialog);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            button->setGeometry(rect);
+            const int id = control.id;
+            QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
+            return button;
+        }
+        case DialogControlKind::BlackFrame: {
+            auto* frame = new BlackFrame(&dialog);
+            frame->setGeometry(rect);
+            return frame;
+        }
     }
     return nullptr;
 }
@@ -171,7 +171,8 @@ QFont DialogFontOf(const DialogTemplate& dialogTemplate) {
 DialogUnits DialogUnitsOf(const QFont& font) {
     // The font's own average width is unreliable: measure the letters.
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return DialogUnits{(letters + 26) / 52, metrics.height()};
 }
 
@@ -205,8 +206,8 @@ int RunModalDialog(Window& owner, const DialogTemplate& dialogTemplate) {
 
     QPointer<FrameWidget> ownerFrame = owner.Native()->frame;
     ClientWidget* ownerClient = owner.Native()->client;
-    dialog.move(ownerClient->mapToGlobal(QPoint(open.units.ToPixelsX(dialogTemplate.x),
-                                                 open.units.ToPixelsY(dialogTemplate.y))));
+    dialog.move(ownerClient->mapToGlobal(
+        QPoint(open.units.ToPixelsX(dialogTemplate.x), open.units.ToPixelsY(dialogTemplate.y))));
     dialog.winId();
     if (dialog.windowHandle() != nullptr && ownerFrame->windowHandle() != nullptr)
         dialog.windowHandle()->setTransientParent(ownerFrame->windowHandle());

@@ -12,8 +12,7 @@ namespace platform {
 namespace {
 
 std::filesystem::path LockFolder(const std::string& programName) {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/')
-        return runtime;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') return runtime;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/')
         return std::filesystem::path(data) / programName;
     const char* home = std::getenv("HOME");

@@ -20,7 +20,8 @@ constexpr int kPictureTop = 35;
 
 AnalyzerWindow* MainWindow() { return theMainWindow; }
 
-AnalyzerWindow::AnalyzerWindow(AnalyzerWindow* parent, std::string title) : platform::Window(parent, std::move(title)) {}
+AnalyzerWindow::AnalyzerWindow(AnalyzerWindow* parent, std::string title)
+    : platform::Window(parent, std::move(title)) {}
 
 AnalyzerWindow* AnalyzerWindow::ConstructMainWindow() {
     auto* window = new AnalyzerWindow(nullptr, "Zorvanta Analyzer");

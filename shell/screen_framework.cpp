@@ -36,18 +36,20 @@ constexpr ButtonLayout kMainButtons[] = {
 };
 
 constexpr ButtonLayout kPeriodButtons[] = {
-    {717, "2 Years", 7, 395, 104, 40},  {718, "1 Year", 111, 395, 104, 40}, {719, "6 Months", 215, 395, 104, 40},
+    {717, "2 Years", 7, 395, 104, 40},    {718, "1 Year", 111, 395, 104, 40},  {719, "6 Months", 215, 395, 104, 40},
     {720, "3 Months", 319, 395, 104, 40}, {721, "6 Weeks", 423, 395, 104, 40}, {1013, "Exit", 527, 395, 105, 40},
 };
 constexpr ButtonLayout kRegressionButtons[] = {
-    {1015, "Number DOWN", 7, 395, 208, 40}, {1016, "Number UP", 215, 395, 208, 40}, {1013, "Exit", 423, 395, 209, 40},
+    {1015, "Number DOWN", 7, 395, 208, 40},
+    {1016, "Number UP", 215, 395, 208, 40},
+    {1013, "Exit", 423, 395, 209, 40},
 };
 constexpr ButtonLayout kExitOnly[] = {{1013, "Exit", 7, 395, 625, 40}};
 constexpr ButtonLayout kChartDateButtons[] = {
-    {1020, "View Chart", 318, 310, 310, 60},          {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},          {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40},   {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},       {1026, "Last Entered Draw", 160, 390, 150, 40},
+    {1020, "View Chart", 318, 310, 310, 60},        {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
+    {1024, "8 Draws Ahead", 160, 350, 150, 40},     {1026, "Last Entered Draw", 160, 390, 150, 40},
 };
 constexpr ButtonLayout kEntryDateButtons[] = {
     {1020, "Enter/Change Data", 318, 310, 310, 60}, {1013, "Exit", 318, 370, 310, 60},
@@ -56,23 +58,29 @@ constexpr ButtonLayout kEntryDateButtons[] = {
     {1026, "Last Entered Draw", 10, 390, 300, 40},
 };
 constexpr ButtonLayout kGraphDateButtons[] = {
-    {1020, "View Graph", 318, 310, 310, 60},          {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},          {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40},   {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},       {1026, "Last Entered Draw", 160, 390, 150, 40},
+    {1020, "View Graph", 318, 310, 310, 60},        {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
+    {1024, "8 Draws Ahead", 160, 350, 150, 40},     {1026, "Last Entered Draw", 160, 390, 150, 40},
 };
 constexpr ButtonLayout kNumberStepButtons[] = {
-    {1015, "Number DN", 7, 395, 208, 40}, {1016, "Number UP", 215, 395, 208, 40}, {1013, "Exit", 423, 395, 209, 40},
+    {1015, "Number DN", 7, 395, 208, 40},
+    {1016, "Number UP", 215, 395, 208, 40},
+    {1013, "Exit", 423, 395, 209, 40},
 };
 constexpr ButtonLayout kRandomButtons[] = {
-    {1019, "Generate New Random Numbers", 7, 386, 410, 50}, {1013, "Exit", 417, 386, 215, 50},
+    {1019, "Generate New Random Numbers", 7, 386, 410, 50},
+    {1013, "Exit", 417, 386, 215, 50},
 };
 constexpr ButtonLayout kFrequencyChartButtons[] = {{1017, "Exit", 383, 396, 250, 40}};
 constexpr ButtonLayout kTrendGraphButtons[] = {
-    {1015, "Number DN", 7, 395, 208, 40}, {1016, "Number UP", 215, 395, 208, 40}, {1017, "Exit", 423, 395, 209, 40},
+    {1015, "Number DN", 7, 395, 208, 40},
+    {1016, "Number UP", 215, 395, 208, 40},
+    {1017, "Exit", 423, 395, 209, 40},
 };
 constexpr ButtonLayout kDrawEntryButtons[] = {
-    {1000, "Save New Data and Exit", 353, 140, 279, 80}, {1017, "Exit without Saving", 353, 356, 279, 80},
+    {1000, "Save New Data and Exit", 353, 140, 279, 80},
+    {1017, "Exit without Saving", 353, 356, 279, 80},
 };
 
 const std::array<ScreenDescription, 14> kScreens = {{

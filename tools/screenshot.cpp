@@ -38,17 +38,24 @@ bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const char* value = argv[i + 1];
-        if (flag == "--screen") options.screen = std::atoi(value);
-        else if (flag == "--tested-number") options.testedNumber = std::atoi(value);
-        else if (flag == "--period") options.period = std::atoi(value);
-        else if (flag == "--draw-cursor") options.drawCursor = std::atoi(value);
-        else if (flag == "--entry-position") options.entryPosition = std::atoi(value);
+        if (flag == "--screen")
+            options.screen = std::atoi(value);
+        else if (flag == "--tested-number")
+            options.testedNumber = std::atoi(value);
+        else if (flag == "--period")
+            options.period = std::atoi(value);
+        else if (flag == "--draw-cursor")
+            options.drawCursor = std::atoi(value);
+        else if (flag == "--entry-position")
+            options.entryPosition = std::atoi(value);
         else if (flag == "--click") {
             int x = 0, y = 0;
             if (std::sscanf(value, "%d,%d", &x, &y) != 2) return false;
             options.click = {{x, y}};
-        } else if (flag == "--output") options.output = value;
-        else return false;
+        } else if (flag == "--output")
+            options.output = value;
+        else
+            return false;
     }
     return !options.output.empty() && options.screen >= 0 && options.screen <= 13;
 }
@@ -60,8 +67,9 @@ int DateScreenOf(int followOnScreen) { return followOnScreen == 11 ? 5 : followO
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: zt-screenshot --screen 0..13 [--tested-number N] [--period N] "
-                             "[--draw-cursor N] [--entry-position N] [--click X,Y] --output FILE.png\n");
+        std::fprintf(stderr,
+                     "usage: zt-screenshot --screen 0..13 [--tested-number N] [--period N] "
+                     "[--draw-cursor N] [--entry-position N] [--click X,Y] --output FILE.png\n");
         return 2;
     }
     zt::tools::UseOffscreenSession("zt-screenshot");

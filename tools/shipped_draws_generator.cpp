@@ -53,8 +53,7 @@ public:
     template <typename T>
     void Shuffle(std::vector<T>& items) {
         for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-            std::swap(items[static_cast<std::size_t>(i)],
-                      items[static_cast<std::size_t>(Below(i + 1))]);
+            std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(Below(i + 1))]);
         }
     }
 
@@ -77,9 +76,7 @@ ShippedRow RandomDraw(Dice& dice) {
     return row;
 }
 
-bool Holds(const ShippedRow& row, int number) {
-    return std::find(row.begin(), row.end(), number) != row.end();
-}
+bool Holds(const ShippedRow& row, int number) { return std::find(row.begin(), row.end(), number) != row.end(); }
 
 NumberCounts CountNumbers(const std::vector<ShippedRow>& rows) {
     NumberCounts counts{};
@@ -138,8 +135,7 @@ private:
         if (candidates.empty()) {
             return false;
         }
-        ShippedRow& row = rows_[candidates[static_cast<std::size_t>(
-            dice_.Below(static_cast<int>(candidates.size())))]];
+        ShippedRow& row = rows_[candidates[static_cast<std::size_t>(dice_.Below(static_cast<int>(candidates.size())))]];
         *std::find(row.begin(), row.end(), from) = to;
         std::sort(row.begin(), row.end());
         return true;

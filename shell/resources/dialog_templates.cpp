@@ -35,7 +35,8 @@ DialogTemplate HelpTemplate(const char* name, const char* caption, Place place, 
                             std::initializer_list<HelpText> texts) {
     DialogTemplate result{name, caption, place.x, place.y, place.width, place.height, std::nullopt, {}};
     for (const HelpText& t : texts)
-        result.controls.push_back({DialogControlKind::Text, kNoControlId, t.x, t.y, t.width, t.height, t.text, nullptr});
+        result.controls.push_back(
+            {DialogControlKind::Text, kNoControlId, t.x, t.y, t.width, t.height, t.text, nullptr});
     result.controls.push_back(OkButton(ok.x, ok.y));
     return result;
 }
@@ -58,31 +59,30 @@ std::vector<DialogTemplate> MakeTemplates() {
         AboutTemplate(),
         HelpTemplate("DIALOG_1", "Frequency Analyses Help", {70, 14, 182, 37}, {71, 20},
                      {
-                         {6, 3, 157, 18,
-                          "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
+                         {6, 3, 157, 18, "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
                      }),
-        HelpTemplate("DIALOG_2", "Regression Analyses Help", {22, 14, 274, 149}, {117, 129},
-                     {
-                         {6, 3, 264, 9,
-                          "Analyze Frequency and Regression of Drawings during Indicated Period of Time."},
-                         {6, 16, 254, 18,
-                          "Colored Text show Regression Factor, Correlation Coefficient, and Frequency (Expected "
-                          "Frequency in Brackets) of Drawing for Indicated Number."},
-                         {6, 35, 167, 9, "Each Color is attributed to a Particular Time-Period."},
-                         {6, 45, 259, 18,
-                          "Positive Regression Factor means Increasing the Number Drawing Frequency during "
-                          "Tested Time-Period, Negative means Decreasing."},
-                         {6, 64, 265, 27,
-                          "Correlation Coefficient indicates how Closely the Line of Regression is Related to "
-                          "Actual Increasing or Decreasing of Drawing Frequency. In Brackets Correlation "
-                          "Coefficient shown in Percents. The Best Possible Correlation = 1 or -1 (100 %)."},
-                         {6, 92, 244, 18,
-                          "Graphic Representation of Regression for Particular Time-Period is shown on Graph as "
-                          "a Colored Line. Vertical Lines show Actual Drawings."},
-                         {6, 113, 250, 18,
-                          "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up "
-                          "'Number to Test' Menu."},
-                     }),
+        HelpTemplate(
+            "DIALOG_2", "Regression Analyses Help", {22, 14, 274, 149}, {117, 129},
+            {
+                {6, 3, 264, 9, "Analyze Frequency and Regression of Drawings during Indicated Period of Time."},
+                {6, 16, 254, 18,
+                 "Colored Text show Regression Factor, Correlation Coefficient, and Frequency (Expected "
+                 "Frequency in Brackets) of Drawing for Indicated Number."},
+                {6, 35, 167, 9, "Each Color is attributed to a Particular Time-Period."},
+                {6, 45, 259, 18,
+                 "Positive Regression Factor means Increasing the Number Drawing Frequency during "
+                 "Tested Time-Period, Negative means Decreasing."},
+                {6, 64, 265, 27,
+                 "Correlation Coefficient indicates how Closely the Line of Regression is Related to "
+                 "Actual Increasing or Decreasing of Drawing Frequency. In Brackets Correlation "
+                 "Coefficient shown in Percents. The Best Possible Correlation = 1 or -1 (100 %)."},
+                {6, 92, 244, 18,
+                 "Graphic Representation of Regression for Particular Time-Period is shown on Graph as "
+                 "a Colored Line. Vertical Lines show Actual Drawings."},
+                {6, 113, 250, 18,
+                 "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up "
+                 "'Number to Test' Menu."},
+            }),
         HelpTemplate("DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 62}, {70, 45},
                      {
                          {6, 3, 177, 18,
@@ -154,8 +154,7 @@ std::vector<DialogTemplate> MakeTemplates() {
                          {17, 42, 177, 27,
                           "Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 "
                           "Draw Ahead, 8 Draws Ahead, or to Last Entered Draw."},
-                         {6, 74, 192, 18,
-                          "When Date is selected click on 'Enter/Change Data' Button to do the Input."},
+                         {6, 74, 192, 18, "When Date is selected click on 'Enter/Change Data' Button to do the Input."},
                      }),
         HelpTemplate("DIALOG_7B", "Enter New or Change Old Data Help", {18, 14, 280, 123}, {120, 103},
                      {
@@ -194,8 +193,7 @@ std::vector<DialogTemplate> MakeTemplates() {
                      }),
         HelpTemplate("DIALOG_8B", "Trend Graph Help", {76, 14, 169, 101}, {64, 81},
                      {
-                         {6, 3, 141, 17,
-                          "Graph shows Frequency Trend of Number Drawing between two Indicated Dates."},
+                         {6, 3, 141, 17, "Graph shows Frequency Trend of Number Drawing between two Indicated Dates."},
                          {6, 25, 164, 27,
                           "When Red Line goes Up, it means the Frequency of Drawing a Particular Number was "
                           "Increasing, when it goes Down, Frequency was Decreasing."},

@@ -13,14 +13,16 @@ using platform::MenuEntry;
 using platform::MenuResource;
 
 MenuEntry Item(int id, std::string text) { return MenuEntry{id, std::move(text), {}}; }
-MenuEntry Popup(std::string text, std::vector<MenuEntry> items) { return MenuEntry{0, std::move(text), std::move(items)}; }
+MenuEntry Popup(std::string text, std::vector<MenuEntry> items) {
+    return MenuEntry{0, std::move(text), std::move(items)};
+}
 MenuEntry Help(int id, std::string text) { return Popup("Help", {Item(id, std::move(text))}); }
 
 // Six sub-popups of seven numbers; item id = 600 + the number.
 MenuEntry NumberToTest() {
-    static const char* const captions[6] = {
-        "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14", " 15  16  17  18  19  20  21",
-        " 22  23  24  25  26  27  28",       " 29  30  31  32  33  34  35", " 36  37  38  39  40  41  42"};
+    static const char* const captions[6] = {"   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
+                                            " 15  16  17  18  19  20  21",        " 22  23  24  25  26  27  28",
+                                            " 29  30  31  32  33  34  35",        " 36  37  38  39  40  41  42"};
     std::vector<MenuEntry> groups;
     for (int g = 0; g < 6; ++g) {
         std::vector<MenuEntry> numbers;
@@ -49,15 +51,18 @@ std::vector<MenuResource> BuildMenus() {
         {"menu2", {NumberToTest(), Help(110, "Regression Analyzer Help")}},
         {"menu3", {Help(111, "Conjunction Analyzer Help")}},
         {"menu4", {Help(112, "'OVERDUE' Chart Help")}},
-        {"menu5", {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401), Help(1131, "Frequency Chart - Select Date Help")}},
+        {"menu5",
+         {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401), Help(1131, "Frequency Chart - Select Date Help")}},
         {"menu6", {Help(114, "Patterns Help")}},
         {"menu7", {Help(1151, "Entering New or Changing Old Data Help")}},
         {"menu8",
-         {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401), Help(1161, "Archives and Trend Graph - Select Date Help")}},
+         {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401),
+          Help(1161, "Archives and Trend Graph - Select Date Help")}},
         {"menu9",
          {NumberToTest(),
-          Popup("Time Period", {Item(101, "Past 2 Years"), Item(102, "Past Year"), Item(103, "Past 6 Months"),
-                                Item(104, "Past 3 Months"), Item(105, "Past 6 Weeks"), Item(106, "Since March 1, 1995")}),
+          Popup("Time Period",
+                {Item(101, "Past 2 Years"), Item(102, "Past Year"), Item(103, "Past 6 Months"),
+                 Item(104, "Past 3 Months"), Item(105, "Past 6 Weeks"), Item(106, "Since March 1, 1995")}),
           Help(117, "Skipping Habit Table Help")}},
         {"menu0", {Help(118, "Random Number Generator Help")}},
         {"menu_1", {Help(1132, "Frequency Chart Help")}},

@@ -13,14 +13,28 @@ using platform::Bitmap;
 using platform::Rgb;
 
 // The sixteen colours of the original display.
-const std::vector<Rgb> kSixteenColours = {
-    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+const std::vector<Rgb> kSixteenColours = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                          {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                          {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                          {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
 
 enum Colour : std::uint8_t {
-    Black = 0, DarkRed = 1, DarkGreen = 2, Olive = 3, Navy = 4, Purple = 5, Teal = 6, Silver = 7,
-    Grey = 8, Red = 9, Lime = 10, Yellow = 11, Blue = 12, Fuchsia = 13, Aqua = 14, White = 15
+    Black = 0,
+    DarkRed = 1,
+    DarkGreen = 2,
+    Olive = 3,
+    Navy = 4,
+    Purple = 5,
+    Teal = 6,
+    Silver = 7,
+    Grey = 8,
+    Red = 9,
+    Lime = 10,
+    Yellow = 11,
+    Blue = 12,
+    Fuchsia = 13,
+    Aqua = 14,
+    White = 15
 };
 
 struct Canvas {
@@ -40,9 +54,12 @@ struct Canvas {
                 if (d > radius) continue;
                 const double h = std::hypot(x + 0.5 - (cx - radius * 0.35), y + 0.5 - (cy - radius * 0.35));
                 std::uint8_t c = body;
-                if (d > radius - 1.2) c = Black;
-                else if (h < radius * 0.22) c = White;
-                else if (x + 0.5 - cx + y + 0.5 - cy > radius * 0.9) c = shade;
+                if (d > radius - 1.2)
+                    c = Black;
+                else if (h < radius * 0.22)
+                    c = White;
+                else if (x + 0.5 - cx + y + 0.5 - cy > radius * 0.9)
+                    c = shade;
                 Set(x, y, c);
             }
     }
@@ -62,8 +79,10 @@ Bitmap DrawPicture() {
     for (int y = 0; y < 152; ++y)
         for (int x = 0; x < 168; ++x) {
             const double d = std::hypot(x + 0.5 - 84, y + 0.5 - 58);
-            if (d < 50 && d >= 47) c.Set(x, y, Silver);
-            else if (d < 47) c.Set(x, y, (x + y) % 7 == 0 ? Teal : Navy);
+            if (d < 50 && d >= 47)
+                c.Set(x, y, Silver);
+            else if (d < 47)
+                c.Set(x, y, (x + y) % 7 == 0 ? Teal : Navy);
         }
     c.Ball(66, 44, 13, Red, DarkRed);
     c.Ball(98, 40, 13, Yellow, Olive);

@@ -166,8 +166,23 @@ TEST(AnalyzeConjunction, ScaleAndLabelsFollowTheRangeOfTheOtherCounts) {
         std::vector<ConjunctionAxisLabel> labels;
         int topOfOneToFive;
     } cases[] = {
-        {"counts 0 and 20", FortyTwoWithOneToFive(20), 20, 0, 15, 2,
-         {{30, 2}, {60, 4}, {90, 6}, {120, 8}, {150, 10}, {180, 12}, {210, 14}, {240, 16}, {270, 18}, {300, 20}, {330, 22}},
+        {"counts 0 and 20",
+         FortyTwoWithOneToFive(20),
+         20,
+         0,
+         15,
+         2,
+         {{30, 2},
+          {60, 4},
+          {90, 6},
+          {120, 8},
+          {150, 10},
+          {180, 12},
+          {210, 14},
+          {240, 16},
+          {270, 18},
+          {300, 20},
+          {330, 22}},
          55},
         {"counts 0 and 208", FortyTwoWithOneToFive(208), 208, 0, 1, 17, everySeventeenth, 147},
         {"counts 5 and 8", EveryOtherNumberFiveTimesWith42(3), 8, 5, 105, 1, {{105, 6}, {210, 7}, {315, 8}}, 40},
@@ -273,19 +288,19 @@ TEST_F(ConjunctionScreenTest, PaintDrawsFrameAxesHeaderAndNumberRow) {
     EXPECT_EQ(lines[1], (LineCall{40, 5, 40, 356, axisPen, palette::LightGrey}));
 
     ExpectTextsAt(dc, {
-        {230, 5, "Past 2 Years - 208 Draws", palette::DarkRed},
-        {420, 5, "Number:", palette::Purple},
-        {510, 5, "Drawn:", palette::Purple},
-        {480, 5, " 7", palette::Yellow},
-        {141, 363, " ", palette::Yellow},
-        {141, 376, "7", palette::Yellow},
-        {63, 363, " ", palette::DarkRed},
-        {63, 376, "1", palette::DarkRed},
-        {180, 363, "1", palette::DarkRed},
-        {180, 376, "0", palette::DarkRed},
-        {596, 363, "4", palette::DarkRed},
-        {596, 376, "2", palette::DarkRed},
-    });
+                          {230, 5, "Past 2 Years - 208 Draws", palette::DarkRed},
+                          {420, 5, "Number:", palette::Purple},
+                          {510, 5, "Drawn:", palette::Purple},
+                          {480, 5, " 7", palette::Yellow},
+                          {141, 363, " ", palette::Yellow},
+                          {141, 376, "7", palette::Yellow},
+                          {63, 363, " ", palette::DarkRed},
+                          {63, 376, "1", palette::DarkRed},
+                          {180, 363, "1", palette::DarkRed},
+                          {180, 376, "0", palette::DarkRed},
+                          {596, 363, "4", palette::DarkRed},
+                          {596, 376, "2", palette::DarkRed},
+                      });
     for (const TextCall& text : dc.Texts()) EXPECT_EQ(text.background, palette::LightGrey) << text.text;
 }
 
@@ -349,8 +364,8 @@ TEST_F(ConjunctionScreenTest, ClickInsideTheChartPicksTheNumberOfItsColumn) {
         int x, y;
         int number;  // 0: rejected
     } cases[] = {
-        {59, 200, 0}, {60, 200, 1},   {72, 200, 1},   {73, 200, 2},  {593, 200, 42}, {605, 200, 42},
-        {606, 200, 0}, {300, 30, 0},  {300, 31, 19},  {300, 392, 19}, {300, 393, 0}, {330, 370, 21},
+        {59, 200, 0},  {60, 200, 1}, {72, 200, 1},  {73, 200, 2},   {593, 200, 42}, {605, 200, 42},
+        {606, 200, 0}, {300, 30, 0}, {300, 31, 19}, {300, 392, 19}, {300, 393, 0},  {330, 370, 21},
     };
     for (const auto& c : cases) {
         TestedNumber = 10;

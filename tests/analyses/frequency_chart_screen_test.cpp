@@ -192,14 +192,14 @@ TEST(DrawFrequencyChart, DrawsTheFirstDrawChart) {
     }
 
     ExpectTextsAt(recorder, {
-        {50, 5, "Number of Times Numbers Drawn", palette::DarkBlue},
-        {5, 395, "From:", palette::DarkBlue},
-        {22, 415, "To:", palette::DarkBlue},
-        {51, 395, "Wednesday March 1, 1995", palette::Blue},
-        {51, 415, "Wednesday March  1, 1995      (1 Draw)", palette::Blue},
-        {3, 16, "   1", palette::Purple},
-        {3, 355, "   0", palette::Purple},
-    });
+                                {50, 5, "Number of Times Numbers Drawn", palette::DarkBlue},
+                                {5, 395, "From:", palette::DarkBlue},
+                                {22, 415, "To:", palette::DarkBlue},
+                                {51, 395, "Wednesday March 1, 1995", palette::Blue},
+                                {51, 415, "Wednesday March  1, 1995      (1 Draw)", palette::Blue},
+                                {3, 16, "   1", palette::Purple},
+                                {3, 355, "   0", palette::Purple},
+                            });
 
     const std::vector<LineCall> ticks = LinesWith(recorder, kTickPen);
     ASSERT_EQ(ticks.size(), 1u);
@@ -237,7 +237,8 @@ TEST(DrawFrequencyChart, LabelsEveryTickOfTheNewestDrawChart) {
     ASSERT_EQ(ticks.size(), kHeightsAt208.size());
     for (std::size_t t = 0; t < kHeightsAt208.size(); ++t) {
         const int d = kHeightsAt208[t];
-        EXPECT_EQ(std::make_tuple(ticks[t].x1, ticks[t].y1, ticks[t].x2, ticks[t].y2), std::make_tuple(35, 355 - d, 39, 355 - d));
+        EXPECT_EQ(std::make_tuple(ticks[t].x1, ticks[t].y1, ticks[t].x2, ticks[t].y2),
+                  std::make_tuple(35, 355 - d, 39, 355 - d));
         const TextCall* label = recorder.TextAt(3, 347 - d);
         ASSERT_NE(label, nullptr) << d;
         EXPECT_EQ(label->text, FormatInt(21 + static_cast<int>(t), 4));

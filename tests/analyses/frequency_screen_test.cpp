@@ -26,8 +26,8 @@ using platform::Brush;
 using platform::DrawingCall;
 using platform::LineCall;
 using platform::Pen;
-using platform::RectangleCall;
 using platform::RecordingDeviceContext;
+using platform::RectangleCall;
 using platform::TextCall;
 
 using Counts = std::array<int, 43>;
@@ -46,7 +46,7 @@ struct PeriodCase {
 };
 
 const PeriodCase kPeriods[] = {
-    {1, 1, 208, "Past 2 Years (208 Draws)"}, {2, 105, 104, "Past Year (104 Draws)"},
+    {1, 1, 208, "Past 2 Years (208 Draws)"},  {2, 105, 104, "Past Year (104 Draws)"},
     {3, 157, 52, "Past 6 Months (52 Draws)"}, {4, 183, 26, "Past 3 Months (26 Draws)"},
     {5, 197, 12, "Past 6 Weeks (12 Draws)"},
 };
@@ -175,10 +175,27 @@ TEST(AnalyzeFrequency, SmallSpreadsGiveTheirTicksExactly) {
         {0, 5, 66, 1, {{66, 1, true}, {132, 2, true}, {198, 3, true}, {264, 4, true}, {330, 5, true}}},
         {28, 31, 110, 1, {{110, 29, true}, {220, 30, true}, {330, 31, true}}},
         // 331 / 17 = 19.5: every tick labelled; the 18th would stand at 342.
-        {10, 27, 19, 1, {{19, 11, true},  {38, 12, true},  {57, 13, true},  {76, 14, true},  {95, 15, true},
-                         {114, 16, true}, {133, 17, true}, {152, 18, true}, {171, 19, true}, {190, 20, true},
-                         {209, 21, true}, {228, 22, true}, {247, 23, true}, {266, 24, true}, {285, 25, true},
-                         {304, 26, true}, {323, 27, true}}},
+        {10,
+         27,
+         19,
+         1,
+         {{19, 11, true},
+          {38, 12, true},
+          {57, 13, true},
+          {76, 14, true},
+          {95, 15, true},
+          {114, 16, true},
+          {133, 17, true},
+          {152, 18, true},
+          {171, 19, true},
+          {190, 20, true},
+          {209, 21, true},
+          {228, 22, true},
+          {247, 23, true},
+          {266, 24, true},
+          {285, 25, true},
+          {304, 26, true},
+          {323, 27, true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.smallest << " to " << c.largest);
@@ -327,8 +344,7 @@ TEST_F(FrequencyScreenTest, FrameAxesNumberLabelsAndTitleComeFirstInThisOrder) {
 
     const auto* vertical = std::get_if<LineCall>(&calls[86]);
     ASSERT_NE(vertical, nullptr);
-    EXPECT_EQ(*vertical,
-              (LineCall{40, 5, 40, 356, Pen{PenStyle::Solid, 3, palette::DarkGreen}, palette::LightGrey}));
+    EXPECT_EQ(*vertical, (LineCall{40, 5, 40, 356, Pen{PenStyle::Solid, 3, palette::DarkGreen}, palette::LightGrey}));
 
     const auto* title = std::get_if<TextCall>(&calls[87]);
     ASSERT_NE(title, nullptr);

@@ -59,7 +59,8 @@ DrawStore EqualRatingsStore() {
     for (const OverdueBlock& block : OverdueBlocks()) {
         for (int i = 0; i < fullRows[band]; ++i) {
             DrawRow row{};
-            for (int j = 0; j < 6; ++j) row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((i % 7) * 6 + j + 1);
+            for (int j = 0; j < 6; ++j)
+                row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((i % 7) * 6 + j + 1);
             store.TwoYearTable[static_cast<std::size_t>(block.firstRow + i)] = row;
         }
         ++band;
@@ -108,16 +109,16 @@ TEST(AnalyzeOverdue, EachBandWeighsItsDrawsWithItsWeightAndDivisor) {
         int number;
         double rating;
     } cases[] = {
-        {7, kAbsent},                                     // never drawn: the largest rating
+        {7, kAbsent},  // never drawn: the largest rating
         {42, kAbsent},
-        {21, kAbsent - 1.0 / 104},                        // once in band 1
-        {27, kAbsent - 2.0 / 52},                         // once in band 2
-        {13, kAbsent - 3.0 / 26},                         // once in band 3
-        {17, kAbsent - 4.0 / 13},                         // once in band 4 (of 14 rows)
-        {4, kAbsent - 5.0 * 12 / 6},                      // twelve times in band 5
-        {2, kAbsent - 4.0 / 13 - 10},                     // bands 4 and 5
-        {3, kAbsent - 3.0 / 26 - 10},                     // bands 3 and 5
-        {1, kAbsent - 3.0 / 26 - 4.0 / 13 - 10},          // bands 3, 4 and 5
+        {21, kAbsent - 1.0 / 104},                // once in band 1
+        {27, kAbsent - 2.0 / 52},                 // once in band 2
+        {13, kAbsent - 3.0 / 26},                 // once in band 3
+        {17, kAbsent - 4.0 / 13},                 // once in band 4 (of 14 rows)
+        {4, kAbsent - 5.0 * 12 / 6},              // twelve times in band 5
+        {2, kAbsent - 4.0 / 13 - 10},             // bands 4 and 5
+        {3, kAbsent - 3.0 / 26 - 10},             // bands 3 and 5
+        {1, kAbsent - 3.0 / 26 - 4.0 / 13 - 10},  // bands 3, 4 and 5
     };
     for (const auto& c : cases)
         EXPECT_NEAR(a.unshiftedRatings[static_cast<std::size_t>(c.number)], c.rating, 1e-12) << "number " << c.number;
@@ -137,8 +138,8 @@ TEST(AnalyzeOverdue, ShiftMakesTheLowestRatingZeroAndBarsStepBy4Pixels) {
         int height;
     } cases[] = {
         {1, 0, 0},
-        {2, 3.0 / 26, 0},             // 3.6 pixels: under 4, a stub
-        {3, 4.0 / 13, 8},             // 9.5 pixels
+        {2, 3.0 / 26, 0},              // 3.6 pixels: under 4, a stub
+        {3, 4.0 / 13, 8},              // 9.5 pixels
         {4, 3.0 / 26 + 4.0 / 13, 12},  // 13.1 pixels
         {17, 10 + 3.0 / 26, 312},
         {13, 10 + 4.0 / 13, 316},
@@ -204,7 +205,8 @@ TEST_F(OverdueScreenTest, FixedAxisOfZeroToTenWhateverTheDraws) {
 
         const Pen tickPen{PenStyle::Solid, 1, palette::Blue};
         std::vector<LineCall> expectedTicks;
-        for (int k = 1; k <= 10; ++k) expectedTicks.push_back({36, 355 - 33 * k, 39, 355 - 33 * k, tickPen, palette::LightGrey});
+        for (int k = 1; k <= 10; ++k)
+            expectedTicks.push_back({36, 355 - 33 * k, 39, 355 - 33 * k, tickPen, palette::LightGrey});
         EXPECT_EQ(LinesWith(dc, tickPen), expectedTicks);
         for (int k = 0; k <= 10; ++k) {
             const TextCall* label = dc.TextAt(18, 347 - 33 * k);

@@ -27,8 +27,8 @@ namespace {
 using platform::Brush;
 using platform::LineCall;
 using platform::Pen;
-using platform::RectangleCall;
 using platform::RecordingDeviceContext;
+using platform::RectangleCall;
 using platform::TextCall;
 
 constexpr int kPatternsButton = 1005;
@@ -44,7 +44,11 @@ DrawStore FortyTwoInRows3And208() {
 }
 
 RectangleCall MarkOf(int row, int number, Rgb colour) {
-    return {3 * row + 5, 8 * number + 18, 3 * row + 6, 8 * number + 24, Pen{PenStyle::Solid, 1, colour},
+    return {3 * row + 5,
+            8 * number + 18,
+            3 * row + 6,
+            8 * number + 24,
+            Pen{PenStyle::Solid, 1, colour},
             Brush{palette::LightGrey}};
 }
 
@@ -112,14 +116,17 @@ TEST_F(PatternsScreenTest, PaintDrawsTheFrameAxisAndTextsBeforeTheMarks) {
                                             {636, 438, 1, 438, framePen, palette::LightGrey},
                                             {1, 438, 1, 1, framePen, palette::LightGrey}}));
     for (int r = 1; r <= 208; ++r)
-        EXPECT_EQ(lines[static_cast<std::size_t>(3 + r)],
-                  (LineCall{3 * r + 5, 363, 3 * r + 5, 369, Pen{PenStyle::Solid, 1, palette::DarkRed}, palette::LightGrey}));
+        EXPECT_EQ(
+            lines[static_cast<std::size_t>(3 + r)],
+            (LineCall{3 * r + 5, 363, 3 * r + 5, 369, Pen{PenStyle::Solid, 1, palette::DarkRed}, palette::LightGrey}));
 
     ExpectTextsAt(dc, {
-        {7, 373, "<-Two Years Ago", palette::DarkBlue}, {569, 373, "Present->", palette::DarkBlue},
-        {260, 373, "Two Year Draws", palette::Blue},    {480, 5, "Indicated Number:", palette::DarkRed},
-        {604, 5, " 7 ", palette::Yellow},
-    });
+                          {7, 373, "<-Two Years Ago", palette::DarkBlue},
+                          {569, 373, "Present->", palette::DarkBlue},
+                          {260, 373, "Two Year Draws", palette::Blue},
+                          {480, 5, "Indicated Number:", palette::DarkRed},
+                          {604, 5, " 7 ", palette::Yellow},
+                      });
 
     // The calls of the frame, axis and texts all come before the first mark.
     const auto& calls = dc.Calls();

@@ -24,8 +24,8 @@ using platform::Brush;
 using platform::DrawingCall;
 using platform::LineCall;
 using platform::Pen;
-using platform::RectangleCall;
 using platform::RecordingDeviceContext;
+using platform::RectangleCall;
 using platform::TextCall;
 
 constexpr int kTested = 9;

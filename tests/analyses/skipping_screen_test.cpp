@@ -26,8 +26,8 @@ namespace {
 using platform::Brush;
 using platform::LineCall;
 using platform::Pen;
-using platform::RectangleCall;
 using platform::RecordingDeviceContext;
+using platform::RectangleCall;
 using platform::TextCall;
 
 constexpr int kTested = 7;

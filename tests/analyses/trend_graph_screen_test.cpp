@@ -157,19 +157,19 @@ TEST(DrawTrendGraph, DrawsTextsGridAndTheLineWithOnePen) {
     EXPECT_EQ(rectangles[0].brush.colour, palette::LightGrey);
 
     ExpectTextsAt(recorder, {
-        {500, 5, "Tested Number:", palette::DarkBlue},
-        {94, 5, "From:", palette::DarkBlue},
-        {111, 20, "To:", palette::DarkBlue},
-        {10, 5, "209  Draws", palette::Purple},
-        {140, 5, "Wednesday March  1, 1995", palette::Purple},
-        {140, 20, "Wednesday  February 26, 1997", palette::Purple},
-        {610, 5, " 7", palette::Blue},
-        {624, 212, "0", palette::Blue},
-        {613, 194, "+ 1", palette::Blue},
-        {616, 230, "- 1", palette::Blue},
-        {613, 50, "+ 9", palette::Blue},
-        {616, 374, "- 9", palette::Blue},
-    });
+                                {500, 5, "Tested Number:", palette::DarkBlue},
+                                {94, 5, "From:", palette::DarkBlue},
+                                {111, 20, "To:", palette::DarkBlue},
+                                {10, 5, "209  Draws", palette::Purple},
+                                {140, 5, "Wednesday March  1, 1995", palette::Purple},
+                                {140, 20, "Wednesday  February 26, 1997", palette::Purple},
+                                {610, 5, " 7", palette::Blue},
+                                {624, 212, "0", palette::Blue},
+                                {613, 194, "+ 1", palette::Blue},
+                                {616, 230, "- 1", palette::Blue},
+                                {613, 50, "+ 9", palette::Blue},
+                                {616, 374, "- 9", palette::Blue},
+                            });
 
     const std::vector<LineCall> lines = recorder.Lines();
     const auto has = [&lines](int x1, int y1, int x2, int y2, const Pen& pen) {
@@ -204,7 +204,8 @@ TEST(DrawTrendGraph, TheLastDrawAloneIsOneShortSegment) {
     DrawTrendGraph(recorder, AnalyzeTrend(DrawStore::Shipped(), 208, 209, 4), 4, "Wednesday February 26, 1997");
     const std::vector<LineCall> segments = TrendSegments(recorder);
     ASSERT_EQ(segments.size(), 1u);
-    EXPECT_EQ(std::make_tuple(segments[0].x1, segments[0].y1, segments[0].x2, segments[0].y2), std::make_tuple(7, 220, 8, 214));
+    EXPECT_EQ(std::make_tuple(segments[0].x1, segments[0].y1, segments[0].x2, segments[0].y2),
+              std::make_tuple(7, 220, 8, 214));
     EXPECT_EQ(recorder.TextAt(10, 5)->text, "1 Draw");
     EXPECT_EQ(recorder.TextAt(140, 5)->text, "Wednesday February 26, 1997");
     EXPECT_EQ(recorder.TextAt(140, 20)->text, "Wednesday  February 26, 1997");

@@ -39,9 +39,7 @@ struct DateCase {
     int Year;
 };
 
-void PrintTo(const DateCase& c, std::ostream* os) {
-    *os << "index " << c.Index;
-}
+void PrintTo(const DateCase& c, std::ostream* os) { *os << "index " << c.Index; }
 
 class DrawDateCase : public ::testing::TestWithParam<DateCase> {};
 
@@ -56,16 +54,12 @@ TEST_P(DrawDateCase, GivesTheDate) {
 
 INSTANTIATE_TEST_SUITE_P(
     DrawCalendar, DrawDateCase,
-    ::testing::Values(DateCase{0, "Wednesday", 1, 3, 1995},
-                      DateCase{1, "Saturday", 4, 3, 1995},
-                      DateCase{208, "Wednesday", 26, 2, 1997},
-                      DateCase{209, "Saturday", 1, 3, 1997},
+    ::testing::Values(DateCase{0, "Wednesday", 1, 3, 1995}, DateCase{1, "Saturday", 4, 3, 1995},
+                      DateCase{208, "Wednesday", 26, 2, 1997}, DateCase{209, "Saturday", 1, 3, 1997},
                       // Day 1460: no four-year step.
-                      DateCase{417, "Saturday", 27, 2, 1999},
-                      DateCase{522, "Wednesday", 1, 3, 2000},
+                      DateCase{417, "Saturday", 27, 2, 1999}, DateCase{522, "Wednesday", 1, 3, 2000},
                       // Day 2923: one eight-year step leaves day 1.
-                      DateCase{835, "Saturday", 1, 3, 2003},
-                      DateCase{1774, "Wednesday", 29, 2, 2012},
+                      DateCase{835, "Saturday", 1, 3, 2003}, DateCase{1774, "Wednesday", 29, 2, 2012},
                       DateCase{kLastCalendarIndex, "Saturday", 27, 2, 2100}));
 
 struct FormatCase {
@@ -74,9 +68,7 @@ struct FormatCase {
     const char* Text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) {
-    *os << "index " << c.Index << ", " << c.Spaces << " spaces";
-}
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << "index " << c.Index << ", " << c.Spaces << " spaces"; }
 
 class FormatDrawDateCase : public ::testing::TestWithParam<FormatCase> {};
 
@@ -85,34 +77,27 @@ TEST_P(FormatDrawDateCase, WritesTheDate) {
     EXPECT_EQ(FormatDrawDate(c.Index, c.Spaces), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DrawCalendar, FormatDrawDateCase,
-    ::testing::Values(FormatCase{0, 1, "Wednesday March  1, 1995"},
-                      FormatCase{0, 2, "Wednesday  March  1, 1995"},
-                      FormatCase{1, 1, "Saturday March  4, 1995"},
-                      FormatCase{41, 1, "Saturday July 22, 1995"},
-                      FormatCase{208, 1, "Wednesday February 26, 1997"},
-                      FormatCase{208, 2, "Wednesday  February 26, 1997"},
-                      FormatCase{kLastCalendarIndex, 1, "Saturday February 27, 2100"}));
+INSTANTIATE_TEST_SUITE_P(DrawCalendar, FormatDrawDateCase,
+                         ::testing::Values(FormatCase{0, 1, "Wednesday March  1, 1995"},
+                                           FormatCase{0, 2, "Wednesday  March  1, 1995"},
+                                           FormatCase{1, 1, "Saturday March  4, 1995"},
+                                           FormatCase{41, 1, "Saturday July 22, 1995"},
+                                           FormatCase{208, 1, "Wednesday February 26, 1997"},
+                                           FormatCase{208, 2, "Wednesday  February 26, 1997"},
+                                           FormatCase{kLastCalendarIndex, 1, "Saturday February 27, 2100"}));
 
-TEST(FormatDrawDate, FirstDrawTakesTwentyFourCharacters) {
-    EXPECT_EQ(FormatDrawDate(0, 1).size(), 24u);
-}
+TEST(FormatDrawDate, FirstDrawTakesTwentyFourCharacters) { EXPECT_EQ(FormatDrawDate(0, 1).size(), 24u); }
 
 struct CountCase {
     int Index;
     const char* Text;
 };
 
-void PrintTo(const CountCase& c, std::ostream* os) {
-    *os << "index " << c.Index;
-}
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "index " << c.Index; }
 
 class DrawCountTextCase : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(DrawCountTextCase, CountsTheDrawsUpToTheIndex) {
-    EXPECT_EQ(DrawCountText(GetParam().Index), GetParam().Text);
-}
+TEST_P(DrawCountTextCase, CountsTheDrawsUpToTheIndex) { EXPECT_EQ(DrawCountText(GetParam().Index), GetParam().Text); }
 
 INSTANTIATE_TEST_SUITE_P(DrawCalendar, DrawCountTextCase,
                          ::testing::Values(CountCase{0, " (1 Draw)"}, CountCase{1, " (2 Draws)"},
@@ -124,9 +109,7 @@ struct MonthCase {
     int Result;
 };
 
-void PrintTo(const MonthCase& c, std::ostream* os) {
-    *os << c.Year << "-" << c.Month;
-}
+void PrintTo(const MonthCase& c, std::ostream* os) { *os << c.Year << "-" << c.Month; }
 
 class FirstWeekdayCase : public ::testing::TestWithParam<MonthCase> {};
 
@@ -135,8 +118,8 @@ TEST_P(FirstWeekdayCase, GivesTheWeekdayOfTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawCalendar, FirstWeekdayCase,
-                         ::testing::Values(MonthCase{1995, 3, 4},   // Wednesday
-                                           MonthCase{2000, 2, 3},   // Tuesday
+                         ::testing::Values(MonthCase{1995, 3, 4},    // Wednesday
+                                           MonthCase{2000, 2, 3},    // Tuesday
                                            MonthCase{2001, 1, 2}));  // Monday
 
 TEST(FirstWeekdayOfMonth, MatchesTheTrueCalendarFromMarch1995To2099) {
@@ -156,9 +139,8 @@ TEST_P(FebruaryCase, FollowsTheCalendarsLeapRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawCalendar, FebruaryCase,
-                         ::testing::Values(MonthCase{1996, 2, 29}, MonthCase{1997, 2, 28},
-                                           MonthCase{2000, 2, 29}, MonthCase{2012, 2, 29},
-                                           MonthCase{2100, 2, 28},
+                         ::testing::Values(MonthCase{1996, 2, 29}, MonthCase{1997, 2, 28}, MonthCase{2000, 2, 29},
+                                           MonthCase{2012, 2, 29}, MonthCase{2100, 2, 28},
                                            // Only 2000 is excepted from the century rule.
                                            MonthCase{1600, 2, 28}, MonthCase{2400, 2, 28}));
 

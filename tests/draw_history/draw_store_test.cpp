@@ -13,9 +13,7 @@ namespace {
 // A row that names its slot in the first position and is otherwise the same
 // in every slot, so a copied row shows both where it came from and whether
 // its positions kept their order.
-DrawRow SlotMark(int slot) {
-    return DrawRow{static_cast<std::uint8_t>(slot), 12, 23, 34, 41, 42};
-}
+DrawRow SlotMark(int slot) { return DrawRow{static_cast<std::uint8_t>(slot), 12, 23, 34, 41, 42}; }
 
 DrawStore MarkedRing(int newestSlot, int cycleCount) {
     DrawStore store;
@@ -56,17 +54,16 @@ TEST_P(PrepareFromRing, CountsDrawsAndCopiesTheRingOldestFirst) {
     EXPECT_EQ(store.TwoYearTable[kNewDrawRow], (DrawRow{0, 0, 0, 0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DrawStore, PrepareFromRing,
-    ::testing::Values(
-        // Newest in the first slot, as shipped: the build starts at slot 2.
-        RingCase{1, 1, 209, {{1, 2}, {2, 3}, {100, 101}, {207, 208}, {208, 1}}},
-        // Newest in the last slot: row k is slot k.
-        RingCase{208, 1, 416, {{1, 1}, {2, 2}, {104, 104}, {207, 207}, {208, 208}}},
-        // Newest in the middle of a ring filled three times.
-        RingCase{100, 3, 724, {{1, 101}, {108, 208}, {109, 1}, {208, 100}}},
-        // A ring on its first pass.
-        RingCase{208, 0, 208, {{1, 1}, {208, 208}}}));
+INSTANTIATE_TEST_SUITE_P(DrawStore, PrepareFromRing,
+                         ::testing::Values(
+                             // Newest in the first slot, as shipped: the build starts at slot 2.
+                             RingCase{1, 1, 209, {{1, 2}, {2, 3}, {100, 101}, {207, 208}, {208, 1}}},
+                             // Newest in the last slot: row k is slot k.
+                             RingCase{208, 1, 416, {{1, 1}, {2, 2}, {104, 104}, {207, 207}, {208, 208}}},
+                             // Newest in the middle of a ring filled three times.
+                             RingCase{100, 3, 724, {{1, 101}, {108, 208}, {109, 1}, {208, 100}}},
+                             // A ring on its first pass.
+                             RingCase{208, 0, 208, {{1, 1}, {208, 208}}}));
 
 TEST(DrawStore, PrepareCopiesEveryRowOfAFullRing) {
     DrawStore store = MarkedRing(208, 1);
@@ -97,8 +94,7 @@ TEST(DrawStore, PreparedShippedStoreHoldsTheLastTwoYearsInOrder) {
     EXPECT_EQ(store.TwoYearTable[209], (DrawRow{0, 0, 0, 0, 0, 0}));
     for (int row = 1; row <= kRingSlots; ++row) {
         const auto index = static_cast<std::size_t>(store.TotalDraws - 209 + row);
-        EXPECT_EQ(store.TwoYearTable[static_cast<std::size_t>(row)], store.DrawArchive[index])
-            << "row " << row;
+        EXPECT_EQ(store.TwoYearTable[static_cast<std::size_t>(row)], store.DrawArchive[index]) << "row " << row;
     }
 }
 

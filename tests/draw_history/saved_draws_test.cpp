@@ -43,8 +43,11 @@ DrawStore PreparedShipped() {
 // wrong place shows.
 DrawRow DrawFor(int index) {
     const auto first = static_cast<std::uint8_t>(index % 37 + 1);
-    return DrawRow{first, static_cast<std::uint8_t>(first + 1), static_cast<std::uint8_t>(first + 2),
-                   static_cast<std::uint8_t>(first + 3), static_cast<std::uint8_t>(first + 4),
+    return DrawRow{first,
+                   static_cast<std::uint8_t>(first + 1),
+                   static_cast<std::uint8_t>(first + 2),
+                   static_cast<std::uint8_t>(first + 3),
+                   static_cast<std::uint8_t>(first + 4),
                    static_cast<std::uint8_t>(first + 5)};
 }
 
@@ -157,7 +160,8 @@ TEST(StoreDraw, RefusesPositionsOutsideTheTableAndANewDrawPastTheCalendar) {
     EXPECT_FALSE(unprepared.StoreDraw(kNewDrawRow, kDrawA));
 
     DrawStore full = DrawStore::Shipped();
-    for (int index = kShippedDrawCount; index <= kLastCalendarIndex; ++index) ASSERT_TRUE(full.PutDraw(index, DrawFor(index)));
+    for (int index = kShippedDrawCount; index <= kLastCalendarIndex; ++index)
+        ASSERT_TRUE(full.PutDraw(index, DrawFor(index)));
     full.PrepareDrawStore();
     ASSERT_EQ(full.TotalDraws, kLastCalendarIndex + 1);
     const DrawStore fullBefore = full;
@@ -212,7 +216,8 @@ std::optional<DrawRow> StoredDraw(const std::string& path, int archiveIndex) {
             sqlite3_bind_int(statement, 1, archiveIndex);
             if (sqlite3_step(statement) == SQLITE_ROW) {
                 row = DrawRow{};
-                for (int i = 0; i < 6; ++i) (*row)[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sqlite3_column_int(statement, i));
+                for (int i = 0; i < 6; ++i)
+                    (*row)[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sqlite3_column_int(statement, i));
             }
         }
         sqlite3_finalize(statement);
@@ -451,8 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableFile{"TextNumber", kOurHeader + Row(208, "1, 2, 3, 4, 5, 'x'"), "", "not made of whole numbers"},
         UnusableFile{"FractionNumber", kOurHeader + Row(208, "1, 2, 3, 4, 5, 6.5"), "", "not made of whole numbers"},
         UnusableFile{"IndexBeforeTheFirstDraw", kOurHeader + Row(-1, "1, 2, 3, 4, 5, 6"), "", "before the first"},
-        UnusableFile{"GapAfterTheHistory", kOurHeader + Row(209, "1, 2, 3, 4, 5, 6") + Row(211, "1, 2, 3, 4, 5, 7"),
-                     "", "do not follow"},
+        UnusableFile{"GapAfterTheHistory", kOurHeader + Row(209, "1, 2, 3, 4, 5, 6") + Row(211, "1, 2, 3, 4, 5, 7"), "",
+                     "do not follow"},
         UnusableFile{"NewDrawsStartLate", kOurHeader + Row(210, "1, 2, 3, 4, 5, 6"), "", "do not follow"},
         UnusableFile{"IndexPastTheCalendar", kOurHeader + Row(10958, "1, 2, 3, 4, 5, 6"), "", "end of the calendar"},
         // A good draw before the bad one must not reach the store either.
@@ -489,8 +494,8 @@ TEST_F(SavedDrawsFile, ALockedFileIsReportedInUseNotDamaged) {
     }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE draw SET n1 = n1;",
-                           nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE draw SET n1 = n1;", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
 
     std::optional<std::string> problem;
@@ -588,17 +593,18 @@ TEST_F(ReadOnlySavedDraws, AReadOnlyFolderIsLeftAsItIsAndSavesAreRefused) {
                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string path = path_;
     const auto runAsOrdinaryUser = [&] {
-            BecomeOrdinaryUser();
-            DrawStore store = DrawStore::Shipped();
-            SavedDraws file(path);
-            const std::optional<std::string> problem = file.Load(store);
-            const std::optional<std::string> refused = file.Save(101, kDrawB);
-            const bool ok = problem && problem->find(path) != std::string::npos &&
-                            problem->find("read-only") != std::string::npos && refused &&
-                            store.DrawArchive == DrawStore::Shipped().DrawArchive;
-            if (!ok) std::fprintf(stderr, "load: %s\nsave: %s\n", problem ? problem->c_str() : "(none)",
-                                  refused ? refused->c_str() : "(none)");
-            std::exit(ok ? 0 : 1);
+        BecomeOrdinaryUser();
+        DrawStore store = DrawStore::Shipped();
+        SavedDraws file(path);
+        const std::optional<std::string> problem = file.Load(store);
+        const std::optional<std::string> refused = file.Save(101, kDrawB);
+        const bool ok = problem && problem->find(path) != std::string::npos &&
+                        problem->find("read-only") != std::string::npos && refused &&
+                        store.DrawArchive == DrawStore::Shipped().DrawArchive;
+        if (!ok)
+            std::fprintf(stderr, "load: %s\nsave: %s\n", problem ? problem->c_str() : "(none)",
+                         refused ? refused->c_str() : "(none)");
+        std::exit(ok ? 0 : 1);
     };
     EXPECT_EXIT(runAsOrdinaryUser(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(path_), before);
@@ -611,14 +617,14 @@ TEST_F(ReadOnlySavedDraws, AReadOnlyFolderWithoutAFileRefusesTheFirstSave) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     const std::string path = path_;
     const auto runAsOrdinaryUser = [&] {
-            BecomeOrdinaryUser();
-            DrawStore store = DrawStore::Shipped();
-            SavedDraws file(path);
-            const std::optional<std::string> problem = file.Load(store);
-            const std::optional<std::string> refused = file.Save(209, kDrawB);
-            const bool ok = !problem && refused && refused->find(path) != std::string::npos;
-            if (!ok) std::fprintf(stderr, "save: %s\n", refused ? refused->c_str() : "(none)");
-            std::exit(ok ? 0 : 1);
+        BecomeOrdinaryUser();
+        DrawStore store = DrawStore::Shipped();
+        SavedDraws file(path);
+        const std::optional<std::string> problem = file.Load(store);
+        const std::optional<std::string> refused = file.Save(209, kDrawB);
+        const bool ok = !problem && refused && refused->find(path) != std::string::npos;
+        if (!ok) std::fprintf(stderr, "save: %s\n", refused ? refused->c_str() : "(none)");
+        std::exit(ok ? 0 : 1);
     };
     EXPECT_EXIT(runAsOrdinaryUser(), ::testing::ExitedWithCode(0), "");
     EXPECT_TRUE(fs::is_empty(folder_));
@@ -634,14 +640,14 @@ TEST_F(ReadOnlySavedDraws, AReadOnlyFileIsLeftAsItIs) {
     fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string path = path_;
     const auto runAsOrdinaryUser = [&] {
-            BecomeOrdinaryUser();
-            DrawStore store = DrawStore::Shipped();
-            SavedDraws file(path);
-            const std::optional<std::string> problem = file.Load(store);
-            const bool ok = problem && problem->find("read-only") != std::string::npos && file.Save(101, kDrawB) &&
-                            store.DrawArchive == DrawStore::Shipped().DrawArchive;
-            if (!ok) std::fprintf(stderr, "load: %s\n", problem ? problem->c_str() : "(none)");
-            std::exit(ok ? 0 : 1);
+        BecomeOrdinaryUser();
+        DrawStore store = DrawStore::Shipped();
+        SavedDraws file(path);
+        const std::optional<std::string> problem = file.Load(store);
+        const bool ok = problem && problem->find("read-only") != std::string::npos && file.Save(101, kDrawB) &&
+                        store.DrawArchive == DrawStore::Shipped().DrawArchive;
+        if (!ok) std::fprintf(stderr, "load: %s\n", problem ? problem->c_str() : "(none)");
+        std::exit(ok ? 0 : 1);
     };
     EXPECT_EXIT(runAsOrdinaryUser(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(path_), before);
@@ -649,7 +655,8 @@ TEST_F(ReadOnlySavedDraws, AReadOnlyFileIsLeftAsItIs) {
 
 TEST(DefaultSavedDrawsPath, FollowsTheDataHomeOrElseTheHomeFolder) {
     const char* savedDataHome = std::getenv("XDG_DATA_HOME");
-    const std::optional<std::string> dataHome = savedDataHome ? std::optional<std::string>(savedDataHome) : std::nullopt;
+    const std::optional<std::string> dataHome =
+        savedDataHome ? std::optional<std::string>(savedDataHome) : std::nullopt;
     const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
 
     setenv("XDG_DATA_HOME", "/somewhere/data", 1);

@@ -19,9 +19,7 @@ struct QuotedDraw {
     DrawRow Numbers;
 };
 
-void PrintTo(const QuotedDraw& c, std::ostream* os) {
-    *os << "index " << c.Index;
-}
+void PrintTo(const QuotedDraw& c, std::ostream* os) { *os << "index " << c.Index; }
 
 class QuotedShippedDraw : public ::testing::TestWithParam<QuotedDraw> {};
 
@@ -72,8 +70,7 @@ TEST(ShippedDraws, CommittedFileIsWhatTheGeneratorWrites) {
     std::ifstream in(ZT_SOURCE_DIR "/draw_history/shipped_draws.inc", std::ios::binary);
     ASSERT_TRUE(in) << "cannot open draw_history/shipped_draws.inc";
     const std::string committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(committed, tools::GenerateShippedDrawsFile())
-        << "run zt-make-shipped-draws to write the file again";
+    EXPECT_EQ(committed, tools::GenerateShippedDrawsFile()) << "run zt-make-shipped-draws to write the file again";
 }
 
 TEST(ShippedDraws, CompiledInRowsAreTheGeneratedRows) {

@@ -52,15 +52,15 @@ std::string ExpectedCellText(int day) {
 using MonthGrid = std::vector<std::vector<int>>;
 
 const MonthGrid kFebruary1997 = {
-    {0, 0, 0, 0, 0, 0, 1},       {2, 3, 4, 5, 6, 7, 8},       {9, 10, 11, 12, 13, 14, 15},
+    {0, 0, 0, 0, 0, 0, 1},        {2, 3, 4, 5, 6, 7, 8},       {9, 10, 11, 12, 13, 14, 15},
     {16, 17, 18, 19, 20, 21, 22}, {23, 24, 25, 26, 27, 28, 0}, {0, 0, 0, 0, 0, 0, 0},
 };
 const MonthGrid kMarch1995 = {
-    {0, 0, 0, 1, 2, 3, 4},       {5, 6, 7, 8, 9, 10, 11},     {12, 13, 14, 15, 16, 17, 18},
+    {0, 0, 0, 1, 2, 3, 4},        {5, 6, 7, 8, 9, 10, 11},     {12, 13, 14, 15, 16, 17, 18},
     {19, 20, 21, 22, 23, 24, 25}, {26, 27, 28, 29, 30, 31, 0}, {0, 0, 0, 0, 0, 0, 0},
 };
 const MonthGrid kApril1995 = {
-    {0, 0, 0, 0, 0, 0, 1},       {2, 3, 4, 5, 6, 7, 8},       {9, 10, 11, 12, 13, 14, 15},
+    {0, 0, 0, 0, 0, 0, 1},        {2, 3, 4, 5, 6, 7, 8},        {9, 10, 11, 12, 13, 14, 15},
     {16, 17, 18, 19, 20, 21, 22}, {23, 24, 25, 26, 27, 28, 29}, {30, 0, 0, 0, 0, 0, 0},
 };
 
@@ -107,19 +107,41 @@ TEST(MoveArchiveCursor, FollowsTheRulesAtBothEnds) {
         int limit;
         int expected;
     } cases[] = {
-        {kOneBack, 208, 209, 207},     {kOneBack, 0, 209, 0},
-        {kOneAhead, 207, 209, 208},    {kOneAhead, 208, 209, 208},
-        {kEightBack, 9, 209, 1},       {kEightBack, 8, 209, 0},       {kEightBack, 7, 209, 0},
-        {kEightBack, 5, 209, 0},       {kEightAhead, 0, 209, 8},      {kEightAhead, 200, 209, 208},
-        {kEightAhead, 201, 209, 208},  {kEightAhead, 208, 209, 208},  {kFirst, 150, 209, 0},
-        {kLast, 3, 209, 208},          {kLast, 3, 800, 799},
-        {301, 208, 209, 108},          {301, 100, 209, 0},            {301, 99, 209, 0},
-        {302, 208, 209, 8},            {303, 208, 209, 0},            {304, 208, 209, 0},
-        {304, 799, 800, 0},            {304, 1000, 1200, 0},          {304, 1001, 1200, 1},
-        {401, 0, 209, 100},            {401, 108, 209, 208},          {401, 109, 209, 208},
-        {401, 208, 209, 208},          {402, 8, 209, 208},            {402, 0, 209, 200},
-        {403, 0, 209, 208},            {403, 0, 800, 500},            {404, 0, 209, 208},
-        {404, 0, 1200, 1000},          {404, 199, 1200, 1199},
+        {kOneBack, 208, 209, 207},
+        {kOneBack, 0, 209, 0},
+        {kOneAhead, 207, 209, 208},
+        {kOneAhead, 208, 209, 208},
+        {kEightBack, 9, 209, 1},
+        {kEightBack, 8, 209, 0},
+        {kEightBack, 7, 209, 0},
+        {kEightBack, 5, 209, 0},
+        {kEightAhead, 0, 209, 8},
+        {kEightAhead, 200, 209, 208},
+        {kEightAhead, 201, 209, 208},
+        {kEightAhead, 208, 209, 208},
+        {kFirst, 150, 209, 0},
+        {kLast, 3, 209, 208},
+        {kLast, 3, 800, 799},
+        {301, 208, 209, 108},
+        {301, 100, 209, 0},
+        {301, 99, 209, 0},
+        {302, 208, 209, 8},
+        {303, 208, 209, 0},
+        {304, 208, 209, 0},
+        {304, 799, 800, 0},
+        {304, 1000, 1200, 0},
+        {304, 1001, 1200, 1},
+        {401, 0, 209, 100},
+        {401, 108, 209, 208},
+        {401, 109, 209, 208},
+        {401, 208, 209, 208},
+        {402, 8, 209, 208},
+        {402, 0, 209, 200},
+        {403, 0, 209, 208},
+        {403, 0, 800, 500},
+        {404, 0, 209, 208},
+        {404, 0, 1200, 1000},
+        {404, 199, 1200, 1199},
         // A command the screens do not navigate with leaves the cursor alone.
         {1020, 50, 209, 50},
     };
@@ -135,18 +157,28 @@ TEST(MoveEntrySelection, FollowsTheRulesAtBothEnds) {
         int anchor;
         EntrySelection expected;
     } cases[] = {
-        {kOneAhead, {208, 208}, 209, {209, 209}},  {kOneAhead, {209, 209}, 209, {209, 209}},
-        {kOneBack, {209, 209}, 209, {208, 208}},   {kOneBack, {1, 1}, 209, {1, 1}},
-        {kEightBack, {100, 100}, 209, {92, 92}},   {kEightBack, {9, 9}, 209, {1, 1}},
-        {kEightBack, {8, 8}, 209, {1, 1}},         {kEightBack, {3, 3}, 209, {1, 1}},
-        {kEightAhead, {200, 200}, 209, {208, 208}}, {kEightAhead, {201, 201}, 209, {209, 209}},
-        {kEightAhead, {202, 202}, 209, {209, 209}}, {kEightAhead, {209, 209}, 209, {209, 209}},
-        {kLast, {50, 50}, 209, {208, 208}},         {kLast, {209, 209}, 209, {208, 208}},
+        {kOneAhead, {208, 208}, 209, {209, 209}},
+        {kOneAhead, {209, 209}, 209, {209, 209}},
+        {kOneBack, {209, 209}, 209, {208, 208}},
+        {kOneBack, {1, 1}, 209, {1, 1}},
+        {kEightBack, {100, 100}, 209, {92, 92}},
+        {kEightBack, {9, 9}, 209, {1, 1}},
+        {kEightBack, {8, 8}, 209, {1, 1}},
+        {kEightBack, {3, 3}, 209, {1, 1}},
+        {kEightAhead, {200, 200}, 209, {208, 208}},
+        {kEightAhead, {201, 201}, 209, {209, 209}},
+        {kEightAhead, {202, 202}, 209, {209, 209}},
+        {kEightAhead, {209, 209}, 209, {209, 209}},
+        {kLast, {50, 50}, 209, {208, 208}},
+        {kLast, {209, 209}, 209, {208, 208}},
         // A history grown to 300 draws: row p stands for archive index 91 + p.
-        {kEightBack, {3, 94}, 300, {1, 92}},        {kEightAhead, {205, 296}, 300, {209, 300}},
-        {kLast, {10, 101}, 300, {208, 299}},        {kOneAhead, {208, 299}, 300, {209, 300}},
+        {kEightBack, {3, 94}, 300, {1, 92}},
+        {kEightAhead, {205, 296}, 300, {209, 300}},
+        {kLast, {10, 101}, 300, {208, 299}},
+        {kOneAhead, {208, 299}, 300, {209, 300}},
         // Screen 7 has no First Entered Draw and no Go Back / Go Forward.
-        {kFirst, {50, 50}, 209, {50, 50}},          {301, {50, 50}, 209, {50, 50}},
+        {kFirst, {50, 50}, 209, {50, 50}},
+        {301, {50, 50}, 209, {50, 50}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MoveEntrySelection(c.command, c.from, c.anchor), c.expected)
@@ -210,10 +242,15 @@ TEST(BuildCalendarView, NumbersComeFromTheEntryRowOnTheEntryScreensAndFromTheArc
         int position;
         std::array<int, 6> numbers;
     } cases[] = {
-        {7, 100, 100, row},      {13, 100, 100, row},     {5, 100, 100, archive},
-        {11, 100, 100, archive}, {8, 100, 100, archive},  {12, 100, 100, archive},
+        {7, 100, 100, row},
+        {13, 100, 100, row},
+        {5, 100, 100, archive},
+        {11, 100, 100, archive},
+        {8, 100, 100, archive},
+        {12, 100, 100, archive},
         // The draw still to be entered, which the archive does not hold yet.
-        {7, 209, 209, zeros},    {13, 209, 209, zeros},
+        {7, 209, 209, zeros},
+        {13, 209, 209, zeros},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BuildCalendarView(store, c.screenId, c.cursor, c.position).numbers, c.numbers)
@@ -365,7 +402,8 @@ TEST_F(DateSelectionTest, PaintDrawsTheFixedLayoutThenTheRefresh) {
     EXPECT_EQ(FramePen(paint, 1, 1, 636, 438), Solid(3, palette::Red));
     EXPECT_EQ(FramePen(paint, 5, 5, 313, 434), Solid(3, palette::Magenta));
     EXPECT_EQ(FramePen(paint, 313, 5, 632, 434), Solid(3, palette::Magenta));
-    for (int a = 1; a <= 6; ++a) EXPECT_EQ(FramePen(paint, 48 * a + 288, 158, 48 * a + 323, 194), Solid(3, palette::Magenta));
+    for (int a = 1; a <= 6; ++a)
+        EXPECT_EQ(FramePen(paint, 48 * a + 288, 158, 48 * a + 323, 194), Solid(3, palette::Magenta));
 
     std::vector<LineCall> grid;
     for (const LineCall& line : paint.Lines())
@@ -407,12 +445,14 @@ TEST_F(DateSelectionTest, ChartAndGraphScreensMoveByTheirButtonsAndMenusAndAlway
         bool menu;
         int cursor;
     } steps[] = {
-        {kOneAhead, false, 208}, {kEightAhead, false, 208}, {401, true, 208}, {402, true, 208},
-        {403, true, 208},        {404, true, 208},          {301, true, 108}, {kEightBack, false, 100},
-        {kOneBack, false, 99},   {401, true, 199},          {kEightAhead, false, 207}, {kOneAhead, false, 208},
-        {304, true, 0},          {kOneBack, false, 0},      {402, true, 200}, {303, true, 0},
-        {kLast, false, 208},     {302, true, 8},            {kOneBack, false, 7}, {kOneBack, false, 6},
-        {kOneBack, false, 5},    {kEightBack, false, 0},    {kFirst, false, 0}, {kEightAhead, false, 8},
+        {kOneAhead, false, 208}, {kEightAhead, false, 208}, {401, true, 208},
+        {402, true, 208},        {403, true, 208},          {404, true, 208},
+        {301, true, 108},        {kEightBack, false, 100},  {kOneBack, false, 99},
+        {401, true, 199},        {kEightAhead, false, 207}, {kOneAhead, false, 208},
+        {304, true, 0},          {kOneBack, false, 0},      {402, true, 200},
+        {303, true, 0},          {kLast, false, 208},       {302, true, 8},
+        {kOneBack, false, 7},    {kOneBack, false, 6},      {kOneBack, false, 5},
+        {kEightBack, false, 0},  {kFirst, false, 0},        {kEightAhead, false, 8},
         {403, true, 208},
     };
     for (int button : {kChartDateButton, kGraphDateButton}) {
@@ -441,10 +481,9 @@ TEST_F(DateSelectionTest, EntryScreenMovesBetweenTheOldestRowAndTheDrawToBeEnter
         int presses;
         int position;
     } steps[] = {
-        {kOneAhead, 1, 209}, {kOneAhead, 1, 209}, {kOneBack, 1, 208},   {kLast, 1, 208},
-        {kEightBack, 25, 8}, {kEightBack, 1, 1},  {kEightBack, 1, 1},   {kOneBack, 1, 1},
-        {kEightAhead, 25, 201}, {kEightAhead, 1, 209}, {kOneBack, 7, 202}, {kEightAhead, 1, 209},
-        {kLast, 1, 208},
+        {kOneAhead, 1, 209}, {kOneAhead, 1, 209},   {kOneBack, 1, 208}, {kLast, 1, 208},        {kEightBack, 25, 8},
+        {kEightBack, 1, 1},  {kEightBack, 1, 1},    {kOneBack, 1, 1},   {kEightAhead, 25, 201}, {kEightAhead, 1, 209},
+        {kOneBack, 7, 202},  {kEightAhead, 1, 209}, {kLast, 1, 208},
     };
     AnalyzerWindow& screen = OpenScreen(kEntryDateButton);
     for (const auto& step : steps) {

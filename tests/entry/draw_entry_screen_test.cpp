@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -90,12 +90,26 @@ TEST(EntryGrid, EachCellOwnsItsWholeRegionAndTheAreaTestBoundsThePresses) {
         bool inGrid;
     };
     const Case cases[] = {
-        {63, 143, 1, true},     {302, 143, 36, true},  {63, 410, 7, true},     {302, 410, 42, true},
-        {100, 145, 8, true},    {98, 179, 2, true},    {99, 179, 9, true},     {139, 218, 10, true},  {140, 217, 16, true},
-        {62, 150, 1, false},    {303, 150, 36, false}, {100, 142, 8, false},   {100, 411, 14, false},
-        {1000, 150, 0, false},  {344, 150, 0, false},  {100, 413, 0, false},
+        {63, 143, 1, true},
+        {302, 143, 36, true},
+        {63, 410, 7, true},
+        {302, 410, 42, true},
+        {100, 145, 8, true},
+        {98, 179, 2, true},
+        {99, 179, 9, true},
+        {139, 218, 10, true},
+        {140, 217, 16, true},
+        {62, 150, 1, false},
+        {303, 150, 36, false},
+        {100, 142, 8, false},
+        {100, 411, 14, false},
+        {1000, 150, 0, false},
+        {344, 150, 0, false},
+        {100, 413, 0, false},
         // The division truncates toward zero: just left of and above the grid still counts as column or row 0.
-        {20, 150, 1, false},    {100, 102, 8, false},  {17, 150, 0, false},
+        {20, 150, 1, false},
+        {100, 102, 8, false},
+        {17, 150, 0, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EntryGridNumberAt(c.x, c.y), c.number) << c.x << ", " << c.y;
@@ -193,8 +207,9 @@ protected:
         setenv("XDG_DATA_HOME", dataHome_.path().toStdString().c_str(), 1);
         databasePath_ = DefaultSavedDrawsPath();
         ProgramSavedDraws() = SavedDraws(databasePath_);
-        platform::SetMessageBoxObserver(
-            [this](const std::string& caption, const std::string& text) { messages_.push_back({caption, text}); });
+        platform::SetMessageBoxObserver([this](const std::string& caption, const std::string& text) {
+            messages_.push_back({caption, text});
+        });
     }
     void TearDown() override {
         platform::SetMessageBoxObserver({});
@@ -428,8 +443,8 @@ TEST_F(DrawEntryScreenTest, OnlyPressesInsideTheGridAreaToggle) {
         int x, y;
         int toggles;  // 0: no number
     };
-    const Press presses[] = {{62, 150, 0},  {63, 150, 1},   {302, 150, 36}, {303, 150, 0},  {100, 142, 0},
-                             {100, 143, 8}, {100, 410, 14}, {100, 411, 0},  {100, 145, 8},  {302, 410, 42}};
+    const Press presses[] = {{62, 150, 0},  {63, 150, 1},   {302, 150, 36}, {303, 150, 0}, {100, 142, 0},
+                             {100, 143, 8}, {100, 410, 14}, {100, 411, 0},  {100, 145, 8}, {302, 410, 42}};
     for (const Press& p : presses) {
         SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
         const RecordingDeviceContext recorder = PressRecorded(entry, p.x, p.y);
@@ -602,8 +617,11 @@ TEST_F(DrawEntryScreenTest, ANewDrawAfterSlot208WrapsTheRing) {
     DrawStore& store = ProgramDrawStore();
     for (int index = 209; index < 416; ++index) {
         const auto first = static_cast<std::uint8_t>(index % 37 + 1);
-        const DrawRow row{first, static_cast<std::uint8_t>(first + 1), static_cast<std::uint8_t>(first + 2),
-                          static_cast<std::uint8_t>(first + 3), static_cast<std::uint8_t>(first + 4),
+        const DrawRow row{first,
+                          static_cast<std::uint8_t>(first + 1),
+                          static_cast<std::uint8_t>(first + 2),
+                          static_cast<std::uint8_t>(first + 3),
+                          static_cast<std::uint8_t>(first + 4),
                           static_cast<std::uint8_t>(first + 5)};
         ASSERT_EQ(ProgramSavedDraws().Save(index, row), std::nullopt);
         ASSERT_TRUE(store.StoreDraw(kNewDrawRow, row));
@@ -667,7 +685,8 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
         EXPECT_EQ(&Front(), &entry);
         EXPECT_EQ(ScreenId, 13);
         EXPECT_EQ(EntrySlots.Slots, (DrawRow{4, 11, 16, 18, 26, 29}));
-        EXPECT_EQ(BoxTexts(PaintAll(entry)), (std::vector<std::string>{"  4 ", " 11 ", " 16 ", " 18 ", " 26 ", " 29 "}));
+        EXPECT_EQ(BoxTexts(PaintAll(entry)),
+                  (std::vector<std::string>{"  4 ", " 11 ", " 16 ", " 18 ", " 26 ", " 29 "}));
 
         if (holder != nullptr) {
             // Once the lock is gone the same entry is saved.
@@ -696,20 +715,21 @@ TEST_F(DrawEntryScreenTest, AnUnusableFileIsLeftAloneForTheWholeRun) {
         const char* reason;
     };
     const Unusable files[] = {
-        {"garbage", [](const std::string& path) { WriteBytes(path, std::string(3000, '\x7f')); },
-         "not a database"},
+        {"garbage", [](const std::string& path) { WriteBytes(path, std::string(3000, '\x7f')); }, "not a database"},
         {"another program's",
          [](const std::string& path) {
-             Sql(path, "PRAGMA application_id = 42; PRAGMA user_version = 1;"
-                       "CREATE TABLE draw (archive_index INTEGER PRIMARY KEY, n1, n2, n3, n4, n5, n6);");
+             Sql(path,
+                 "PRAGMA application_id = 42; PRAGMA user_version = 1;"
+                 "CREATE TABLE draw (archive_index INTEGER PRIMARY KEY, n1, n2, n3, n4, n5, n6);");
          },
          "belongs to another program"},
         {"an invalid draw",
          [](const std::string& path) {
-             Sql(path, "PRAGMA application_id = 1515475780; PRAGMA user_version = 1;"
-                       "CREATE TABLE draw (archive_index INTEGER PRIMARY KEY, n1, n2, n3, n4, n5, n6);"
-                       "INSERT INTO draw VALUES (209, 1, 2, 3, 4, 5, 6);"
-                       "INSERT INTO draw VALUES (210, 7, 7, 8, 9, 10, 11);");
+             Sql(path,
+                 "PRAGMA application_id = 1515475780; PRAGMA user_version = 1;"
+                 "CREATE TABLE draw (archive_index INTEGER PRIMARY KEY, n1, n2, n3, n4, n5, n6);"
+                 "INSERT INTO draw VALUES (209, 1, 2, 3, 4, 5, 6);"
+                 "INSERT INTO draw VALUES (210, 7, 7, 8, 9, 10, 11);");
          },
          "archive index 210"},
     };

@@ -37,10 +37,10 @@ TEST(DialogUnitsTest, ConvertsToTheNearestPixel) {
         QRect pixels;
     };
     const Case cases[] = {
-        {8, 13, 6, 3, 157, 18, QRect(12, 5, 314, 29)},   // 4.875 up to 5, 29.25 down to 29
-        {8, 13, 0, 4, 40, 9, QRect(0, 7, 80, 15)},       // 6.5: a half rounds up
-        {7, 16, 1, 1, 6, 27, QRect(2, 2, 11, 54)},       // 1.75 and 10.5 round up
-        {9, 15, 3, 5, 5, 1, QRect(7, 9, 11, 2)},         // 6.75, 9.375, 11.25, 1.875
+        {8, 13, 6, 3, 157, 18, QRect(12, 5, 314, 29)},  // 4.875 up to 5, 29.25 down to 29
+        {8, 13, 0, 4, 40, 9, QRect(0, 7, 80, 15)},      // 6.5: a half rounds up
+        {7, 16, 1, 1, 6, 27, QRect(2, 2, 11, 54)},      // 1.75 and 10.5 round up
+        {9, 15, 3, 5, 5, 1, QRect(7, 9, 11, 2)},        // 6.75, 9.375, 11.25, 1.875
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.baseX) + "x" + std::to_string(c.baseY));
@@ -145,7 +145,8 @@ TEST_F(DialogTest, BuildsTheTemplateInDialogUnitsOfItsFont) {
         EXPECT_EQ(dialog.windowTitle(), "Sample ");
         EXPECT_EQ(dialog.size(), QSize(units.X(150), units.Y(80)));
         const QPoint client = owner_->Native()->client->mapToGlobal(QPoint(0, 0));
-        EXPECT_EQ(dialog.pos(), client + QPoint(units.X(20), units.Y(10))) << "placed relative to the owner's client area";
+        EXPECT_EQ(dialog.pos(), client + QPoint(units.X(20), units.Y(10)))
+            << "placed relative to the owner's client area";
         ASSERT_EQ(open.controls.size(), 6u);
 
         auto* text = qobject_cast<QLabel*>(open.controls[0]);
@@ -195,8 +196,8 @@ TEST_F(DialogTest, LongTextWrapsInsideItsRectangle) {
         auto* text = qobject_cast<QLabel*>(open.controls[0]);
         ASSERT_NE(text, nullptr);
         const QFontMetrics metrics(text->font());
-        const QRect drawn = metrics.boundingRect(text->geometry(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                                                 text->text());
+        const QRect drawn =
+            metrics.boundingRect(text->geometry(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text->text());
         EXPECT_TRUE(text->geometry().contains(drawn));
         EXPECT_GE(drawn.height(), 2 * metrics.height()) << "one line would not fit the width";
     });

@@ -153,7 +153,12 @@ TEST(PainterDeviceContext, DottedLinesAlternatePenAndBackgroundColour) {
         Pixels gaps;
     };
     const std::vector<Case> cases = {
-        {"horizontal", 10, 10, 20, 10, {{10, 10}, {12, 10}, {14, 10}, {16, 10}, {18, 10}},
+        {"horizontal",
+         10,
+         10,
+         20,
+         10,
+         {{10, 10}, {12, 10}, {14, 10}, {16, 10}, {18, 10}},
          {{11, 10}, {13, 10}, {15, 10}, {17, 10}, {19, 10}}},
         {"vertical upwards", 5, 15, 5, 10, {{5, 15}, {5, 13}, {5, 11}}, {{5, 14}, {5, 12}}},
         {"diagonal", 30, 30, 36, 36, {{30, 30}, {32, 32}, {34, 34}}, {{31, 31}, {33, 33}, {35, 35}}},
@@ -309,7 +314,8 @@ TEST(DeviceContexts, StartInTheDocumentedStateAndHandBackWhatWasSet) {
 }
 
 TEST(SystemFont, IsTheBoldSixteenPixelSystemFontWithWholePixelAdvances) {
-    if (!std::filesystem::exists("/usr/share/wine/fonts/system.ttf")) GTEST_SKIP() << "the system font is not installed";
+    if (!std::filesystem::exists("/usr/share/wine/fonts/system.ttf"))
+        GTEST_SKIP() << "the system font is not installed";
     const QFontInfo info(SystemFont());
     EXPECT_EQ(info.family().toStdString(), "System");
     EXPECT_EQ(info.pixelSize(), 16);

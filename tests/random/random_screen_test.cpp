@@ -27,8 +27,8 @@ namespace {
 using platform::Brush;
 using platform::LineCall;
 using platform::Pen;
-using platform::RectangleCall;
 using platform::RecordingDeviceContext;
+using platform::RectangleCall;
 
 constexpr int kRandomButton = 1009;
 constexpr int kGenerate = 1019;
@@ -62,9 +62,9 @@ struct Box {
 };
 
 const Box kBoxes[6] = {
-    {8, 10, 130, 180, palette::Yellow, palette::Blue},     {108, 208, 230, 378, palette::Green, palette::Orange},
-    {208, 10, 330, 180, palette::Cyan, palette::Magenta},  {308, 208, 430, 378, palette::Magenta, palette::Yellow},
-    {408, 10, 530, 180, palette::Red, palette::Green},     {508, 208, 630, 378, palette::Blue, palette::Red},
+    {8, 10, 130, 180, palette::Yellow, palette::Blue},    {108, 208, 230, 378, palette::Green, palette::Orange},
+    {208, 10, 330, 180, palette::Cyan, palette::Magenta}, {308, 208, 430, 378, palette::Magenta, palette::Yellow},
+    {408, 10, 530, 180, palette::Red, palette::Green},    {508, 208, 630, 378, palette::Blue, palette::Red},
 };
 
 // The lines that draw one digit of the number at `position`, the left cell

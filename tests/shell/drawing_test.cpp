@@ -17,8 +17,8 @@ namespace {
 using platform::Brush;
 using platform::LineCall;
 using platform::Pen;
-using platform::RectangleCall;
 using platform::RecordingDeviceContext;
+using platform::RectangleCall;
 using platform::TextCall;
 
 const Pen kEarlierPen{PenStyle::Dotted, 1, palette::Cyan};
@@ -50,7 +50,8 @@ TEST(DrawLine, DrawsWithAPenOfItsOwnAndSelectsThePreviousPenAgain) {
         PenStyle style;
         int width;
         Rgb colour;
-    } cases[] = {{PenStyle::Solid, 1, palette::Red}, {PenStyle::Dotted, 1, palette::Magenta},
+    } cases[] = {{PenStyle::Solid, 1, palette::Red},
+                 {PenStyle::Dotted, 1, palette::Magenta},
                  {PenStyle::Solid, 5, palette::DarkGreen}};
     for (const auto& c : cases) {
         RecordingDeviceContext dc = PreparedRecorder();
@@ -152,8 +153,8 @@ TEST(FormatInt, RightAlignsTheDecimalTextToAtLeastTheWidth) {
         int width;
         const char* text;
     } cases[] = {
-        {7, 3, "  7"},       {1234, 3, "1234"}, {-5, 0, "-5"},   {0, 0, "0"},          {0, 2, " 0"},
-        {-12, 5, "  -12"},   {42, 2, "42"},     {5, -1, "5"},    {32767, 0, "32767"}, {-32768, 7, " -32768"},
+        {7, 3, "  7"},     {1234, 3, "1234"}, {-5, 0, "-5"}, {0, 0, "0"},         {0, 2, " 0"},
+        {-12, 5, "  -12"}, {42, 2, "42"},     {5, -1, "5"},  {32767, 0, "32767"}, {-32768, 7, " -32768"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatInt(c.value, c.width), c.text) << c.value << " width " << c.width;
 }

@@ -42,12 +42,18 @@ struct ExpectedTemplate {
 // The sixteen help dialogs: a control is "kind [id] (x, y, width, height) text".
 const std::vector<ExpectedTemplate>& HelpTemplates() {
     static const std::vector<ExpectedTemplate> templates = {
-        {"DIALOG_1", 109, "Frequency Analyses Help", {70, 14, 182, 37},
+        {"DIALOG_1",
+         109,
+         "Frequency Analyses Help",
+         {70, 14, 182, 37},
          {
              "text (6, 3, 157, 18) Analyze how many Times Numbers were drawn during Indicated Period of Time.",
              "button 1 (71, 20, 40, 18) OK",
          }},
-        {"DIALOG_2", 110, "Regression Analyses Help", {22, 14, 274, 149},
+        {"DIALOG_2",
+         110,
+         "Regression Analyses Help",
+         {22, 14, 274, 149},
          {
              "text (6, 3, 264, 9) Analyze Frequency and Regression of Drawings during Indicated Period of Time.",
              "text (6, 16, 254, 18) Colored Text show Regression Factor, Correlation Coefficient, and Frequency "
@@ -64,7 +70,10 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "Pop-Up 'Number to Test' Menu.",
              "button 1 (117, 129, 40, 18) OK",
          }},
-        {"DIALOG_3", 111, "Conjunction Analyses Help", {68, 14, 182, 62},
+        {"DIALOG_3",
+         111,
+         "Conjunction Analyses Help",
+         {68, 14, 182, 62},
          {
              "text (6, 3, 177, 18) Analyze how many Times Numbers were drawn with Particular Number during "
              "Indicated Period of Time.",
@@ -72,7 +81,10 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "Vertical Line on Graph for that Number.",
              "button 1 (70, 45, 40, 18) OK",
          }},
-        {"DIALOG_4", 112, "'OVERDUE' Chart Analyses Help", {67, 14, 186, 81},
+        {"DIALOG_4",
+         112,
+         "'OVERDUE' Chart Analyses Help",
+         {67, 14, 186, 81},
          {
              "text (6, 3, 172, 26) Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near "
              "Future, if there is a Tendency for the Frequencies to become 'Equal'.",
@@ -80,14 +92,20 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "Recently, and 10 meaning very 'COLD' Number, 'OVERDUE' for Drawing(?).",
              "button 1 (73, 62, 40, 18) OK",
          }},
-        {"DIALOG_5", 113, "Frequency Chart Help", {67, 14, 187, 54},
+        {"DIALOG_5",
+         113,
+         "Frequency Chart Help",
+         {67, 14, 187, 54},
          {
              "text (6, 3, 175, 18) Analyze Number of Times Numbers were drawn from Wednesday March 1, 1995 to "
              "Selected Date.",
              "text (6, 26, 185, 9) First select End-Date for the Chart, then View the Chart.",
              "button 1 (73, 36, 40, 18) OK",
          }},
-        {"DIALOG_5A", 1131, "Frequency Chart - Select Date Help", {65, 14, 191, 150},
+        {"DIALOG_5A",
+         1131,
+         "Frequency Chart - Select Date Help",
+         {65, 14, 191, 150},
          {
              "text (6, 3, 172, 18) Analyze Number of Times Numbers were drawn from Wednesday March 1, 1995 to "
              "Selected Date.",
@@ -101,13 +119,19 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "text (6, 115, 169, 18) When Date is selected click on 'View Chart' Button to View the Chart.",
              "button 1 (75, 131, 40, 18) OK",
          }},
-        {"DIALOG_5B", 1132, "Frequency Chart Help", {86, 14, 149, 48},
+        {"DIALOG_5B",
+         1132,
+         "Frequency Chart Help",
+         {86, 14, 149, 48},
          {
              "text (6, 3, 137, 27) Analyze Number of Times Numbers were drawn from Wednesday March 1, 1995 to "
              "Selected Date.",
              "button 1 (54, 29, 40, 18) OK",
          }},
-        {"DIALOG_6", 114, "'PATTERNS' Analyses Help", {63, 14, 197, 87},
+        {"DIALOG_6",
+         114,
+         "'PATTERNS' Analyses Help",
+         {63, 14, 197, 87},
          {
              "text (6, 3, 187, 9) Analyze 'Patterns' composed from Past Two Year Draws.",
              "text (6, 17, 189, 27) Each Small Vertical Magenta Line represents one Draw of a Number. Numbers are "
@@ -116,14 +140,20 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "of Interest.",
              "button 1 (78, 67, 40, 18) OK",
          }},
-        {"DIALOG_7", 115, "Enter New or Change Old Data Help", {95, 14, 132, 74},
+        {"DIALOG_7",
+         115,
+         "Enter New or Change Old Data Help",
+         {95, 14, 132, 74},
          {
              "text (6, 3, 116, 18) Entering Numbers of New Draw or Changing Number(s) of Old Data.",
              "text (6, 25, 123, 27) First Select Date for Input, then Enter New or Change Old Number(s), and "
              "Finally Save the Input.",
              "button 1 (46, 54, 40, 18) OK",
          }},
-        {"DIALOG_7A", 1151, "Enter New or Change Old Data - Select Date Help", {57, 14, 207, 112},
+        {"DIALOG_7A",
+         1151,
+         "Enter New or Change Old Data - Select Date Help",
+         {57, 14, 207, 112},
          {
              "text (6, 3, 198, 9) Enter New or Change Old Number(s) (up to 208 Draws Back).",
              "text (6, 16, 102, 9) First select Date for Changes.",
@@ -133,7 +163,10 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "text (6, 74, 192, 18) When Date is selected click on 'Enter/Change Data' Button to do the Input.",
              "button 1 (83, 92, 40, 18) OK",
          }},
-        {"DIALOG_7B", 1152, "Enter New or Change Old Data Help", {18, 14, 280, 123},
+        {"DIALOG_7B",
+         1152,
+         "Enter New or Change Old Data Help",
+         {18, 14, 280, 123},
          {
              "text (6, 3, 181, 9) Enter New or Change Old Numbers for Selected Date.",
              "text (6, 17, 271, 18) New Numbers: to enter Number click Left Mouse Button over Number. Selected "
@@ -147,13 +180,19 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "just Click 'Exit without Saving' Button.",
              "button 1 (120, 103, 40, 18) OK",
          }},
-        {"DIALOG_8", 116, "Archives and Trend Graph Help", {86, 14, 149, 63},
+        {"DIALOG_8",
+         116,
+         "Archives and Trend Graph Help",
+         {86, 14, 149, 63},
          {
              "text (6, 3, 143, 18) Analyze Frequency Trend Graph of Number Drawing from Selected Date.",
              "text (6, 24, 140, 18) First select Start-Date for Graph, then View the Graph.",
              "button 1 (54, 42, 40, 18) OK",
          }},
-        {"DIALOG_8A", 1161, "Archives and Trend Graph - Select Date Help", {65, 14, 190, 149},
+        {"DIALOG_8A",
+         1161,
+         "Archives and Trend Graph - Select Date Help",
+         {65, 14, 190, 149},
          {
              "text (6, 3, 170, 18) Analyze Frequency Trend of Numbers Drawing from Selected Date.",
              "text (6, 27, 122, 9) First select Start-Date for the Graph.",
@@ -166,7 +205,10 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "text (6, 112, 167, 18) When Date is Selected click on 'View Graph' Button to View the Graph.",
              "button 1 (75, 130, 40, 18) OK",
          }},
-        {"DIALOG_8B", 1162, "Trend Graph Help", {76, 14, 169, 101},
+        {"DIALOG_8B",
+         1162,
+         "Trend Graph Help",
+         {76, 14, 169, 101},
          {
              "text (6, 3, 141, 17) Graph shows Frequency Trend of Number Drawing between two Indicated Dates.",
              "text (6, 25, 164, 27) When Red Line goes Up, it means the Frequency of Drawing a Particular Number "
@@ -175,9 +217,13 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "Pop-Up 'Number to Test' Menu.",
              "button 1 (64, 81, 40, 18) OK",
          }},
-        {"DIALOG_9", 117, "Skipping Habit Table Help", {61, 14, 199, 116},
+        {"DIALOG_9",
+         117,
+         "Skipping Habit Table Help",
+         {61, 14, 199, 116},
          {
-             "text (6, 4, 185, 18) Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time.",
+             "text (6, 4, 185, 18) Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of "
+             "Time.",
              "text (6, 27, 175, 9) Select Time-Period from 'Time-Period' Pop-Up Menu.",
              "text (6, 40, 71, 9) Possible Selections:",
              "text (81, 40, 57, 9) 1. Past 2 Years",
@@ -190,10 +236,14 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
              "Pop-Up 'Number to Test' Menu.",
              "button 1 (79, 96, 40, 18) OK",
          }},
-        {"DIALOG_0", 118, "Random Number Generator Help", {79, 14, 163, 61},
+        {"DIALOG_0",
+         118,
+         "Random Number Generator Help",
+         {79, 14, 163, 61},
          {
              "text (6, 3, 129, 9) Generate a Set of 6 Random Numbers.",
-             "text (6, 16, 155, 18) To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.",
+             "text (6, 16, 155, 18) To generate New Set of Random Numbers click on 'Generate New Random Numbers' "
+             "Button.",
              "button 1 (61, 38, 40, 18) OK",
          }},
     };
@@ -203,11 +253,11 @@ const std::vector<ExpectedTemplate>& HelpTemplates() {
 std::string Describe(const DialogControl& c) {
     std::string text;
     switch (c.kind) {
-    case DialogControlKind::Text: text = "text"; break;
-    case DialogControlKind::CentredText: text = "centred"; break;
-    case DialogControlKind::Icon: text = "icon"; break;
-    case DialogControlKind::PushButton: text = "button"; break;
-    case DialogControlKind::BlackFrame: text = "frame"; break;
+        case DialogControlKind::Text: text = "text"; break;
+        case DialogControlKind::CentredText: text = "centred"; break;
+        case DialogControlKind::Icon: text = "icon"; break;
+        case DialogControlKind::PushButton: text = "button"; break;
+        case DialogControlKind::BlackFrame: text = "frame"; break;
     }
     if (c.id != platform::kNoControlId) text += " " + std::to_string(c.id);
     text += " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.width) + ", " +
@@ -273,9 +323,9 @@ TEST(DialogTemplatesTest, FoundByNameWithoutRegardToCase) {
         const char* found;  // null: none
     };
     const Case cases[] = {
-        {"ABOUT", "ABOUT"},         {"about", "ABOUT"},         {"dialog_5a", "DIALOG_5A"},
-        {"Dialog_8B", "DIALOG_8B"}, {"DIALOG_0", "DIALOG_0"},   {"DIALOG_10", nullptr},
-        {"DIALOG_", nullptr},       {"DIALOG_5C", nullptr},     {"", nullptr},
+        {"ABOUT", "ABOUT"},         {"about", "ABOUT"},       {"dialog_5a", "DIALOG_5A"},
+        {"Dialog_8B", "DIALOG_8B"}, {"DIALOG_0", "DIALOG_0"}, {"DIALOG_10", nullptr},
+        {"DIALOG_", nullptr},       {"DIALOG_5C", nullptr},   {"", nullptr},
         {"ABOUT ", nullptr},
     };
     for (const Case& c : cases) {
@@ -314,10 +364,9 @@ TEST_F(HelpDialogsTest, EveryTextFitsItsRectangle) {
                 const int alignment = c.kind == DialogControlKind::Text ? Qt::AlignLeft : Qt::AlignHCenter;
                 const QRect drawn = QFontMetrics(label->font())
                                         .boundingRect(rect, Qt::TextWordWrap | alignment | Qt::AlignTop, label->text());
-                EXPECT_TRUE(rect.contains(drawn)) << "drawn (" << drawn.x() << ", " << drawn.y() << ", "
-                                                  << drawn.width() << ", " << drawn.height() << ") in ("
-                                                  << rect.x() << ", " << rect.y() << ", " << rect.width() << ", "
-                                                  << rect.height() << ")";
+                EXPECT_TRUE(rect.contains(drawn))
+                    << "drawn (" << drawn.x() << ", " << drawn.y() << ", " << drawn.width() << ", " << drawn.height()
+                    << ") in (" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ")";
             }
             EXPECT_GT(texts, 0);
             // The dialog stays inside its owner, the 640 by 480 window at the top left.

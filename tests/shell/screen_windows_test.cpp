@@ -33,8 +33,8 @@ std::vector<std::string> ButtonsOf(platform::Window& window) {
             if (b == button) id = buttonId;
         const QRect g = button->geometry();
         result.push_back(std::to_string(id) + " " + button->text().toStdString() + " (" + std::to_string(g.x()) + ", " +
-                         std::to_string(g.y()) + ", " + std::to_string(g.width()) + ", " +
-                         std::to_string(g.height()) + ")" + (button->isDefault() || button->autoDefault() ? " default" : ""));
+                         std::to_string(g.y()) + ", " + std::to_string(g.width()) + ", " + std::to_string(g.height()) +
+                         ")" + (button->isDefault() || button->autoDefault() ? " default" : ""));
     }
     return result;
 }
@@ -124,7 +124,7 @@ void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.title; }
 
 std::vector<ScreenCase> FirstLevelScreens() {
     const std::vector<std::string> periodButtons = {
-        "717 2 Years (7, 395, 104, 40)",   "718 1 Year (111, 395, 104, 40)", "719 6 Months (215, 395, 104, 40)",
+        "717 2 Years (7, 395, 104, 40)",    "718 1 Year (111, 395, 104, 40)",  "719 6 Months (215, 395, 104, 40)",
         "720 3 Months (319, 395, 104, 40)", "721 6 Weeks (423, 395, 104, 40)", "1013 Exit (527, 395, 105, 40)"};
     const std::vector<std::string> dateButtons5 = {
         "1020 View Chart (318, 310, 310, 60)",        "1013 Exit (318, 370, 310, 60)",
@@ -136,31 +136,42 @@ std::vector<ScreenCase> FirstLevelScreens() {
     const std::vector<int> goIds = Join({Range(301, 304), Range(401, 404)});
     return {
         {1000, 1, "Frequency Analyzer", periodButtons, "| Help[Frequency Analyzer Help] ", {109}},
-        {1001, 2, "Regression Analyzer",
+        {1001,
+         2,
+         "Regression Analyzer",
          {"1015 Number DOWN (7, 395, 208, 40)", "1016 Number UP (215, 395, 208, 40)", "1013 Exit (423, 395, 209, 40)"},
-         std::string(kNumberToTest) + "| Help[Regression Analyzer Help] ", Join({Range(601, 642), {110}})},
+         std::string(kNumberToTest) + "| Help[Regression Analyzer Help] ",
+         Join({Range(601, 642), {110}})},
         {1002, 3, "Conjunction Analyzer", periodButtons, "| Help[Conjunction Analyzer Help] ", {111}},
         {1003, 4, "'OVERDUE' Chart", {"1013 Exit (7, 395, 625, 40)"}, "| Help['OVERDUE' Chart Help] ", {112}},
         {1004, 5, "Frequency Chart - Select Date", dateButtons5,
          std::string(kGoBackForward) + "| Help[Frequency Chart - Select Date Help] ", Join({goIds, {1131}})},
         {1005, 6, "Patterns", {"1013 Exit (7, 395, 625, 40)"}, "| Help[Patterns Help] ", {114}},
-        {1006, 7, "Enter New or Change Old Data - Select Date",
+        {1006,
+         7,
+         "Enter New or Change Old Data - Select Date",
          {"1020 Enter/Change Data (318, 310, 310, 60)", "1013 Exit (318, 370, 310, 60)",
           "1021 1 Draw Back (10, 310, 150, 40)", "1023 8 Draws Back (10, 350, 150, 40)",
           "1022 1 Draw Ahead (160, 310, 150, 40)", "1024 8 Draws Ahead (160, 350, 150, 40)",
           "1026 Last Entered Draw (10, 390, 300, 40)"},
-         "| Help[Entering New or Changing Old Data Help] ", {1151}},
+         "| Help[Entering New or Changing Old Data Help] ",
+         {1151}},
         {1007, 8, "Archives - Trend Graph Select Date", dateButtons8,
          std::string(kGoBackForward) + "| Help[Archives and Trend Graph - Select Date Help] ", Join({goIds, {1161}})},
-        {1008, 9, "Skipping Habit Table",
+        {1008,
+         9,
+         "Skipping Habit Table",
          {"1015 Number DN (7, 395, 208, 40)", "1016 Number UP (215, 395, 208, 40)", "1013 Exit (423, 395, 209, 40)"},
          std::string(kNumberToTest) +
              "Time Period[Past 2 Years; Past Year; Past 6 Months; Past 3 Months; Past 6 Weeks; Since March 1, 1995] "
              "| Help[Skipping Habit Table Help] ",
          Join({Range(601, 642), Range(101, 106), {117}})},
-        {1009, 10, "Random Numbers Generator",
+        {1009,
+         10,
+         "Random Numbers Generator",
          {"1019 Generate New Random Numbers (7, 386, 410, 50)", "1013 Exit (417, 386, 215, 50)"},
-         "| Help[Random Number Generator Help] ", {118}},
+         "| Help[Random Number Generator Help] ",
+         {118}},
     };
 }
 
@@ -268,12 +279,18 @@ INSTANTIATE_TEST_SUITE_P(EveryFirstLevelScreen, ScreenFrameTest, ::testing::Valu
 std::vector<ScreenCase> FollowOnScreens() {
     return {
         {1004, 11, "Frequency Chart", {"1017 Exit (383, 396, 250, 40)"}, "| Help[Frequency Chart Help] ", {1132}},
-        {1007, 12, "Trend Graph",
+        {1007,
+         12,
+         "Trend Graph",
          {"1015 Number DN (7, 395, 208, 40)", "1016 Number UP (215, 395, 208, 40)", "1017 Exit (423, 395, 209, 40)"},
-         std::string(kNumberToTest) + "| Help[Trend Graph Help] ", Join({Range(601, 642), {1162}})},
-        {1006, 13, "Enter New Data",
+         std::string(kNumberToTest) + "| Help[Trend Graph Help] ",
+         Join({Range(601, 642), {1162}})},
+        {1006,
+         13,
+         "Enter New Data",
          {"1000 Save New Data and Exit (353, 140, 279, 80)", "1017 Exit without Saving (353, 356, 279, 80)"},
-         "| Help[Enter New or Change Old Data Help] ", {1152}},
+         "| Help[Enter New or Change Old Data Help] ",
+         {1152}},
     };
 }
 

@@ -164,8 +164,8 @@ struct Step {
 };
 
 const Step kNumberSteps[] = {
-    {1, kNumberDown, 42}, {42, kNumberUp, 1}, {17, kNumberDown, 16}, {17, kNumberUp, 18},
-    {2, kNumberDown, 1},  {41, kNumberUp, 42},
+    {1, kNumberDown, 42}, {42, kNumberUp, 1},  {17, kNumberDown, 16},
+    {17, kNumberUp, 18},  {2, kNumberDown, 1}, {41, kNumberUp, 42},
 };
 
 TEST_F(SelectionCommandsTest, NumberButtonsStepAndWrapBetween1And42) {
@@ -226,7 +226,9 @@ TEST_F(SelectionCommandsTest, RegressionRepaintShowsTheNewNumber) {
         Via via;
         int id;
         const char* shown;
-    } steps[] = {{Via::Menu, 617, "17"}, {Via::Button, kNumberUp, "18"}, {Via::Menu, 603, " 3"},
+    } steps[] = {{Via::Menu, 617, "17"},
+                 {Via::Button, kNumberUp, "18"},
+                 {Via::Menu, 603, " 3"},
                  {Via::Button, kNumberDown, " 2"}};
     for (const auto& step : steps) {
         const Outcome outcome = RunCommand(screen, step.via, step.id);

@@ -61,15 +61,15 @@ inline void CloseDialog(platform::OpenDialog& open, CloseBy how) {
     QDialog* dialog = open.dialog;
     QWidget* keyTarget = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
     switch (how) {
-    case CloseBy::OkButton:
-        if (QPushButton* ok = DialogButton(open, platform::kIdOk))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            ADD_FAILURE() << "the dialog has no OK button";
-        break;
-    case CloseBy::EnterKey: QTest::keyClick(keyTarget, Qt::Key_Return); break;
-    case CloseBy::EscapeKey: QTest::keyClick(keyTarget, Qt::Key_Escape); break;
-    case CloseBy::CloseRequest: dialog->close(); break;
+        case CloseBy::OkButton:
+            if (QPushButton* ok = DialogButton(open, platform::kIdOk))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                ADD_FAILURE() << "the dialog has no OK button";
+            break;
+        case CloseBy::EnterKey: QTest::keyClick(keyTarget, Qt::Key_Return); break;
+        case CloseBy::EscapeKey: QTest::keyClick(keyTarget, Qt::Key_Escape); break;
+        case CloseBy::CloseRequest: dialog->close(); break;
     }
 }
 

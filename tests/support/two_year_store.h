@@ -14,7 +14,8 @@ namespace zt::testing {
 // but 42 is drawn now and then, 42 never.
 inline DrawRow RowWithout42(int row) {
     DrawRow numbers{};
-    for (int j = 0; j < 6; ++j) numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((row * 6 + j) % 41 + 1);
+    for (int j = 0; j < 6; ++j)
+        numbers[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((row * 6 + j) % 41 + 1);
     return numbers;
 }
 
