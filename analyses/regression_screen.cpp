@@ -74,7 +74,7 @@ RegressionPeriod Fit(const RegressionAnalysis& a, int period) {
         percent = FormatFraction(100 * f.r * f.r, 3);
     }
     f.coefficientText = Field(coefficient, 8, 8);
-    f.percentText = ("{" + PadLeft(percent, 6) + "%}").substr(0, 9);
+    f.percentText = std::string("{").append(PadLeft(percent, 6)).append("%}").substr(0, 9);
 
     const double perDraw = (f.fittedEnd - f.intercept) / n;
     f.factorText = Field(std::fabs(perDraw) < kFactorLimit ? FormatFraction(1000 * perDraw, 2) : " ---.--", 7, 7);

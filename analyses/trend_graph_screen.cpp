@@ -66,8 +66,8 @@ void DrawTrendGraph(DeviceContext& dc, const TrendGraph& graph, int testedNumber
         const int above = kZeroY - kGridStep * k;
         DrawLine(dc, 8, below, 610, below, PenStyle::Dotted, 1, palette::Yellow);
         DrawLine(dc, 8, above, 610, above, PenStyle::Dotted, 1, palette::Yellow);
-        DrawText(dc, 613, above - 8, "+" + FormatInt(k, 2));
-        DrawText(dc, 616, below - 8, "-" + FormatInt(k, 2));
+        DrawText(dc, 613, above - 8, std::string("+").append(FormatInt(k, 2)));
+        DrawText(dc, 616, below - 8, std::string("-").append(FormatInt(k, 2)));
     }
 
     // One pen of its own for every segment of the line.

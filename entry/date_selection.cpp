@@ -46,7 +46,7 @@ std::string Centre(std::string text, std::size_t width) {
 }
 
 // A day or box number in two characters with a space on each side.
-std::string CellText(int value) { return " " + FormatInt(value, 2) + " "; }
+std::string CellText(int value) { return std::string(" ").append(FormatInt(value, 2)).append(" "); }
 
 // Day cell w, k (week row 1..6, column 1..7 from Sunday).
 int CellLeft(int k) { return 40 * k - 15; }

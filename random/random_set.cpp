@@ -21,7 +21,7 @@ int UniformBelowRange(std::minstd_rand& source) {
     constexpr std::uint32_t span = std::minstd_rand::max() - std::minstd_rand::min() + 1;
     constexpr std::uint32_t limit = span - span % kRange;
     std::uint32_t value = 0;
-    do value = source() - std::minstd_rand::min();
+    do value = static_cast<std::uint32_t>(source() - std::minstd_rand::min());
     while (value >= limit);
     return static_cast<int>(value % kRange);
 }

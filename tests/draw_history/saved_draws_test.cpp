@@ -463,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A good draw before the bad one must not reach the store either.
         UnusableFile{"GoodThenBad", kOurHeader + Row(3, "1, 2, 3, 4, 5, 6") + Row(209, "1, 2, 3, 4, 5, 99"), "",
                      "archive index 209"}),
-    [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UnusableFile>& test) { return std::string(test.param.name); });
 
 TEST_F(SavedDrawsFile, ADamagedPageFailsTheCheckWhenOpened) {
     {

@@ -148,12 +148,12 @@ TEST_F(RandomScreenTest, PaintSortsTheSetAndDrawsSixBoxesWithTheirDigits) {
             }
         }
         ASSERT_EQ(boxes.size(), 6u);
-        for (int j = 0; j < 6; ++j) {
+        for (std::size_t j = 0; j < 6; ++j) {
             SCOPED_TRACE("position " + std::to_string(j) + " value " + std::to_string(sorted[j]));
             const Box& b = kBoxes[j];
             EXPECT_EQ(boxes[j], (RectangleCall{b.left, b.top, b.right, b.bottom, Pen{PenStyle::Solid, 5, b.outline},
                                                Brush{palette::LightGrey}}));
-            std::vector<LineCall> expected = ExpectedDigitLines(j, sorted[j]);
+            std::vector<LineCall> expected = ExpectedDigitLines(static_cast<int>(j), sorted[j]);
             std::vector<LineCall> drawn = linesAfterBox[j];
             std::sort(expected.begin(), expected.end(), Before);
             std::sort(drawn.begin(), drawn.end(), Before);

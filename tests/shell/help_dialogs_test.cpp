@@ -534,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenHelp{11, 1004, 1132, "DIALOG_5B", "Frequency Chart Help"},
                       ScreenHelp{12, 1007, 1162, "DIALOG_8B", "Trend Graph Help"},
                       ScreenHelp{13, 1006, 1152, "DIALOG_7B", "Enter New or Change Old Data Help"}),
-    [](const ::testing::TestParamInfo<ScreenHelp>& info) { return "Screen" + std::to_string(info.param.screenId); });
+    [](const ::testing::TestParamInfo<ScreenHelp>& test) { return "Screen" + std::to_string(test.param.screenId); });
 
 }  // namespace
 }  // namespace zt::testing

@@ -274,7 +274,7 @@ TEST_P(ScreenFrameTest, ExitReturnsToTheMainWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFirstLevelScreen, ScreenFrameTest, ::testing::ValuesIn(FirstLevelScreens()),
-                         [](const auto& info) { return "Screen" + std::to_string(info.param.screenId); });
+                         [](const auto& test) { return "Screen" + std::to_string(test.param.screenId); });
 
 std::vector<ScreenCase> FollowOnScreens() {
     return {
@@ -319,7 +319,7 @@ TEST_P(FollowOnFrameTest, OpensOverItsDateScreenWithItsButtonsAndMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFollowOnScreen, FollowOnFrameTest, ::testing::ValuesIn(FollowOnScreens()),
-                         [](const auto& info) { return "Screen" + std::to_string(info.param.screenId); });
+                         [](const auto& test) { return "Screen" + std::to_string(test.param.screenId); });
 
 TEST_F(MainWindowTest, ASecondOpenPressWhileAScreenIsOpenChangesNothing) {
     AnalyzerWindow& first = OpenScreen(1000);
