@@ -41,7 +41,10 @@ bool IsDateSelectionScreen(const AnalyzerWindow& window) {
 
 // `text` with one space added at each end until it is at least `width` long.
 std::string Centre(std::string text, std::size_t width) {
-    while (text.size() < width) text = " " + text + " ";
+    while (text.size() < width) {
+        text.insert(text.begin(), ' ');
+        text.push_back(' ');
+    }
     return text;
 }
 

@@ -35,7 +35,7 @@ constexpr int kSkippingButton = 1008;
 
 // `draws` draws in which the tested number stands only at the given archive
 // indexes (in the fourth position, between other numbers).
-DrawStore StoreWithTestedAt(std::vector<int> indexes, int draws = 209) {
+DrawStore StoreWithTestedAt(const std::vector<int>& indexes, int draws = 209) {
     DrawStore store;
     store.DrawArchive.assign(static_cast<std::size_t>(draws), DrawRow{1, 2, 3, 30, 40, 41});
     for (int i : indexes) store.DrawArchive[static_cast<std::size_t>(i)] = DrawRow{1, 2, 3, kTested, 40, 41};

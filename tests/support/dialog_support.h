@@ -80,7 +80,7 @@ class DialogWatch {
 public:
     using Inspect = std::function<void(platform::OpenDialog&)>;
 
-    explicit DialogWatch(CloseBy how = CloseBy::OkButton, Inspect inspect = {}) {
+    explicit DialogWatch(CloseBy how = CloseBy::OkButton, const Inspect& inspect = {}) {
         platform::testing::SetDialogObserver([this, how, inspect](platform::OpenDialog& open) {
             seen_.push_back({open.dialogTemplate->name, open.dialog->windowTitle().toStdString(), open.owner,
                              open.owner->Native()->frame->isEnabled()});

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Fails on code that clang-format would change or that clang-tidy finds fault
+# with. Takes the build folder whose compile_commands.json lists the sources.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/test-plain}
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+echo "== clang-format"
+clang-format --dry-run --Werror "${sources[@]}"
+
+echo "== clang-tidy"
+folders='draw_history|analyses|entry|random|shell|platform|tools|bench|tests'
+run-clang-tidy -p "$build" -quiet "$PWD/($folders)/" >"$build/clang-tidy.log" 2>&1 || {
+    sed 's/\x1b\[[0-9;]*m//g' "$build/clang-tidy.log" | grep -E 'error:|warning:' | sort -u
+    exit 1
+}
