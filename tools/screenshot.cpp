@@ -2,7 +2,8 @@
 // file of its whole window content: menu bar, buttons and client area.
 //
 //   zt-screenshot --screen N [--tested-number N] [--period N] [--draw-cursor N]
-//                 [--entry-position N] [--click X,Y] --output FILE.png
+//                 [--entry-position N] [--click X,Y] [--time HH:MM:SS.hh]
+//                 [--menu ID] --output FILE.png
 //
 // Screens 11 to 13 are opened from their date-selection screen (5, 8 or 7)
 // after the draw cursor has been placed.
@@ -16,6 +17,8 @@
 
 #include "entry/date_selection.h"
 #include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/dialog_native.h"
 #include "platform/window_native.h"
 #include "shell/analyzer_window.h"
 #include "shell/screen_framework.h"
@@ -31,6 +34,8 @@ struct Options {
     std::optional<int> drawCursor;
     std::optional<int> entryPosition;
     std::optional<std::pair<int, int>> click;
+    std::optional<platform::TimeOfDay> time;
+    std::optional<int> menu;
     std::string output;
 };
 
@@ -52,7 +57,13 @@ bool Parse(int argc, char** argv, Options& options) {
             int x = 0, y = 0;
             if (std::sscanf(value, "%d,%d", &x, &y) != 2) return false;
             options.click = {{x, y}};
-        } else if (flag == "--output")
+        } else if (flag == "--time") {
+            platform::TimeOfDay t;
+            if (std::sscanf(value, "%d:%d:%d.%d", &t.hours, &t.minutes, &t.seconds, &t.hundredths) != 4) return false;
+            options.time = t;
+        } else if (flag == "--menu")
+            options.menu = std::atoi(value);
+        else if (flag == "--output")
             options.output = value;
         else
             return false;
@@ -75,6 +86,7 @@ int main(int argc, char** argv) {
     zt::tools::UseOffscreenSession("zt-screenshot");
 
     platform::Application application(argc, argv);
+    if (options.time) platform::SetTimeOfDaySource([t = *options.time] { return t; });
     zt::AnalyzerWindow* main = zt::AnalyzerWindow::ConstructMainWindow();
     main->Create();
     zt::tools::Settle();
@@ -103,7 +115,17 @@ int main(int argc, char** argv) {
         front->OnLeftButtonDown(options.click->first, options.click->second);
         zt::tools::Settle();
     }
-    const QPixmap picture = front->Native()->frame->grab();
+    QPixmap picture;
+    if (options.menu) {
+        platform::testing::SetDialogObserver([&picture](platform::OpenDialog& open) {
+            picture = open.dialog->grab();
+            open.dialog->done(platform::kIdOk);
+        });
+        front->ReceiveMenuCommand(*options.menu);
+        zt::tools::Settle();
+    } else {
+        picture = front->Native()->frame->grab();
+    }
     if (!picture.save(QString::fromStdString(options.output), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", options.output.c_str());
         return 1;
