@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -321,6 +322,10 @@ void Window::OnDestroy() {
 
 // exit rather than quit: quit first asks every window to close, and the
 // windows of this program refuse a close they did not ask for themselves.
-void QuitMessageLoop() { QCoreApplication::exit(0); }
+// Only a running loop is ended: an exit without one would end every loop
+// started after it at once, a modal dialog's too.
+void QuitMessageLoop() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
 
 }  // namespace platform

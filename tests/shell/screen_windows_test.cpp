@@ -347,7 +347,10 @@ TEST_F(MainWindowTest, ExitProgramClosesTheMainWindow) {
 // The message loop the program runs ends when the main window goes, whichever
 // way it is closed; a loop still running after five seconds fails the test.
 int RunMessageLoopUntilItEnds() {
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    timeout.start(5000);
     return QCoreApplication::exec();
 }
 
