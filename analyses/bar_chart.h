@@ -1,24 +1,35 @@
 #pragma once
 
-#include "platform/device_context.h"
-
 namespace zt {
 
 // The layout the four bar charts share (Frequency Analyzer, Conjunction
 // Analyzer, 'OVERDUE' Chart, Frequency Chart): one column per number 1 to 42,
-// the number standing upright under its bar, a horizontal axis below the bars
-// and a vertical axis at the left. It draws no bars and no scale.
+// bars standing on a base line at y = 355, and a scale of marks at the left.
 
 inline int BarX(int n) { return 13 * n + 54; }
 inline int NumberLabelX(int n) { return 13 * n + 50; }
 
-// n as two characters written one below the other, tens above units (a blank
-// for 1 to 9), in the current text colour.
-void DrawUprightNumber(platform::DeviceContext& dc, int n);
+inline constexpr int kBarBaseY = 355;
+// The top of a bar of no height: a stub one pixel below the base line.
+inline constexpr int kBarStubTop = 356;
 
-// (38, 357) to (630, 357), solid, 3 pixels wide, dark green.
-void DrawHorizontalAxis(platform::DeviceContext& dc);
-// (40, 5) to (40, 356), solid, 3 pixels wide, dark green.
-void DrawVerticalAxis(platform::DeviceContext& dc);
+// The bar of one number: its column, the y of its top, and whether a dotted
+// guide line leads from the scale to that top.
+struct ChartBar {
+    int number = 0;
+    int x = 0;
+    int top = 0;
+    bool guideLine = false;
+    friend bool operator==(const ChartBar&, const ChartBar&) = default;
+};
+
+// A mark of the scale, `height` pixels above the base line, standing for
+// `value`; a labelled mark is long and shows its value.
+struct ChartTick {
+    int height = 0;
+    int value = 0;
+    bool labelled = false;
+    friend bool operator==(const ChartTick&, const ChartTick&) = default;
+};
 
 }  // namespace zt

@@ -1,24 +1,21 @@
 #include "analyses/patterns_screen.h"
 
+#include <cstdint>
 #include <memory>
 
+#include "analyses/patterns.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/program_state.h"
 
 namespace zt {
 namespace {
-
-constexpr std::int16_t kNoClick = -1;
-constexpr int kFirstBandY = 24;
-constexpr int kLastBandY = 359;
-constexpr int kBandHeight = 8;
 
 int ColumnX(int row) { return 3 * row + 5; }
 int MarkTop(int number) { return 8 * number + 18; }
 
 void DrawFrameAndAxis(DeviceContext& dc) {
-    DrawFrame(dc, 1, 1, 636, 438, 3, palette::Violet);
+    DrawScreenBorder(dc, ScreenBorder::Open, palette::Violet);
     for (int r = 1; r <= kRingSlots; ++r)
         DrawLine(dc, ColumnX(r), 363, ColumnX(r), 369, PenStyle::Solid, 1, palette::DarkRed);
 }
@@ -38,28 +35,30 @@ void DrawMark(DeviceContext& dc, const PatternMark& mark) {
                    mark.indicated ? palette::Yellow : palette::Purple);
 }
 
-}  // namespace
-
-std::vector<PatternMark> PatternMarks(const DrawStore& store, int indicatedNumber) {
-    std::vector<PatternMark> marks;
-    for (int r = 1; r <= kRingSlots; ++r)
-        for (std::uint8_t n : store.TwoYearTable[static_cast<std::size_t>(r)])
-            if (n >= 1 && n <= 42) marks.push_back({r, n, n == indicatedNumber});
-    return marks;
+// The indicated number and every mark, over what is drawn.
+void DrawIndicatedNumberAndMarks(DeviceContext& dc) {
+    const int indicated = Program().TestedNumber;
+    dc.SetBkColor(palette::LightGrey);
+    DrawText(dc, 604, 5, IndicatedNumberText(indicated), palette::Yellow);
+    for (const PatternMark& mark : PatternMarks(ProgramDrawStore(), indicated)) DrawMark(dc, mark);
 }
 
-int PatternNumberAt(int y) { return (y - kFirstBandY) / kBandHeight + 1; }
+}  // namespace
 
-std::string IndicatedNumberText(int number) { return FormatInt(number, 2) + " "; }
+PatternsScreen::PatternsScreen(AnalyzerWindow* parent) : ScreenWindow(parent, screen::kPatterns) {}
 
-PatternsScreen::PatternsScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
-    ConstructScreenFrame(*this, 6);
+std::span<const CommandEntry> PatternsScreen::OwnCommands() const {
+    static constexpr CommandEntry kCommands[] = {
+        {CommandSource::Menu, command::CM_PATTERN_REFRESH, command::CM_PATTERN_REFRESH,
+         OwnCommand<&PatternsScreen::RefreshMarks>},
+    };
+    return kCommands;
 }
 
 void PatternsScreen::OnLeftButtonDown(int, int y) {
-    if (y < kFirstBandY || y > kLastBandY) return;
-    PendingClickRowY = static_cast<std::int16_t>(y);
-    SendInternalCommand(CM_PATTERN_REFRESH);
+    if (y < kPatternFirstBandY || y > kPatternLastBandY) return;
+    Program().TestedNumber = static_cast<std::int16_t>(PatternNumberAt(y));
+    SendInternalCommand(command::CM_PATTERN_REFRESH);
 }
 
 // The paint ends with the refresh's drawing on its own context: both draw on
@@ -71,20 +70,9 @@ void PatternsScreen::Paint(DeviceContext& dc) {
     DrawIndicatedNumberAndMarks(dc);
 }
 
-void PatternsScreen::DrawIndicatedNumberAndMarks(DeviceContext& dc) {
-    dc.SetBkColor(palette::LightGrey);
-    if (PendingClickRowY >= kFirstBandY && PendingClickRowY <= kLastBandY)
-        TestedNumber = static_cast<std::int16_t>(PatternNumberAt(PendingClickRowY));
-    PendingClickRowY = kNoClick;
-    DrawText(dc, 604, 5, IndicatedNumberText(TestedNumber), palette::Yellow);
-    for (const PatternMark& mark : PatternMarks(ProgramDrawStore(), TestedNumber)) DrawMark(dc, mark);
-}
-
-void PatternRefreshCommand(AnalyzerWindow& window, int) {
-    auto* screen = dynamic_cast<PatternsScreen*>(&window);
-    if (screen == nullptr) return;
-    const std::unique_ptr<DeviceContext> dc = screen->GetDC();
-    screen->DrawIndicatedNumberAndMarks(*dc);
+void PatternsScreen::RefreshMarks(int) {
+    const std::unique_ptr<DeviceContext> dc = GetDC();
+    DrawIndicatedNumberAndMarks(*dc);
 }
 
 }  // namespace zt

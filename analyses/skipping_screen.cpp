@@ -1,43 +1,20 @@
 #include "analyses/skipping_screen.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
+#include "analyses/periods.h"
+#include "analyses/skipping.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/program_state.h"
 
 namespace zt {
 namespace {
 
-constexpr int kAllDraws = 6;
 constexpr int kTableSize = 10;
-
-// Titles by period, 1 to 6 (index 0 unused).
-constexpr std::array<std::string_view, 7> kPeriodTitles = {
-    "",
-    "  Past 2 Years - 208 draws       ",
-    "     Past Year - 104 draws         ",
-    "  Past 6 Months - 52 draws       ",
-    "  Past 3 Months - 26 draws       ",
-    "  Past 6 Weeks - 12 draws        ",
-    "  Draws since March 1, 1995",
-};
 constexpr std::string_view kDrawCountWipe = "          ";
-
-// The archive indexes the table counts: 0 to TotalDraws - 1, never past the
-// stored draws.
-int CountedDraws(const DrawStore& store) {
-    return std::clamp(static_cast<int>(store.TotalDraws), 0, static_cast<int>(store.DrawArchive.size()));
-}
-
-// The number of newest draws in which drawings are counted.
-int PeriodLength(int period, int countedDraws) {
-    if (period >= 1 && period < kAllDraws) return PeriodTable::DrawCount[static_cast<std::size_t>(period)];
-    return countedDraws;
-}
 
 // Table geometry: cell (r, c) holds bin 10r + c.
 int ColumnHeaderX(int k) { return 156 + 40 * k; }
@@ -68,38 +45,28 @@ void DrawOuterLines(DeviceContext& dc) {
 
 }  // namespace
 
-SkipBins CountSkips(const DrawStore& store, int testedNumber, int period) {
-    SkipBins bins{};
-    auto add = [&bins](int skip) { ++bins[static_cast<std::size_t>(std::min(skip, kSkipBinCount - 1))]; };
-    const int draws = CountedDraws(store);
-    const int firstInPeriod = draws - PeriodLength(period, draws);
-    int mark = 0;  // the index just after the previous drawing
-    for (int i = 0; i < draws; ++i) {
-        const DrawRow& row = store.DrawArchive[static_cast<std::size_t>(i)];
-        if (std::find(row.begin(), row.end(), testedNumber) == row.end()) continue;
-        if (i >= firstInPeriod) add(i - mark);
-        mark = i + 1;
-    }
-    if (mark < draws) add(draws - mark);
-    return bins;
-}
+SkippingScreen::SkippingScreen(AnalyzerWindow* parent) : ScreenWindow(parent, screen::kSkipping) {}
 
-std::string_view SkippingPeriodTitle(int period) {
-    if (period < 1 || period > kAllDraws) return {};
-    return kPeriodTitles[static_cast<std::size_t>(period)];
-}
-
-SkippingScreen::SkippingScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
-    ConstructScreenFrame(*this, 9);
+std::span<const CommandEntry> SkippingScreen::OwnCommands() const {
+    static constexpr CommandEntry kCommands[] = {
+        {CommandSource::Menu, command::CM_SKIPPING_REFRESH, command::CM_SKIPPING_REFRESH,
+         OwnCommand<&SkippingScreen::RefreshTable>},
+    };
+    return kCommands;
 }
 
 void SkippingScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(palette::LightGrey);
-    DrawFrame(dc, 1, 1, 636, 438, 3, palette::Red);
+    DrawScreenBorder(dc, ScreenBorder::Open, palette::Red);
     DrawGrid(dc);
     DrawOuterLines(dc);
     DrawText(dc, 500, 7, "Tested Number:", palette::DarkBlue);
-    DrawSkippingTable(dc, ProgramDrawStore(), TestedNumber, PeriodIndex);
+    DrawSkippingTable(dc, ProgramDrawStore(), Program().TestedNumber, Program().PeriodIndex);
+}
+
+void SkippingScreen::RefreshTable(int) {
+    const std::unique_ptr<DeviceContext> dc = GetDC();
+    DrawSkippingTable(*dc, ProgramDrawStore(), Program().TestedNumber, Program().PeriodIndex);
 }
 
 void DrawSkippingTable(DeviceContext& dc, const DrawStore& store, int testedNumber, int period) {
@@ -120,13 +87,7 @@ void DrawSkippingTable(DeviceContext& dc, const DrawStore& store, int testedNumb
     dc.SetTextColor(palette::Blue);
     DrawText(dc, 200, 7, kDrawCountWipe);
     DrawText(dc, 240, 7, SkippingPeriodTitle(period));
-    if (period == kAllDraws) DrawText(dc, 200, 7, FormatInt(CountedDraws(store), 0), palette::Yellow);
-}
-
-void SkippingRefreshCommand(AnalyzerWindow& window, int) {
-    if (dynamic_cast<SkippingScreen*>(&window) == nullptr) return;
-    const std::unique_ptr<DeviceContext> dc = window.GetDC();
-    DrawSkippingTable(*dc, ProgramDrawStore(), TestedNumber, PeriodIndex);
+    if (period == kSinceFirstDraw) DrawText(dc, 200, 7, FormatInt(SkippingDrawCount(store), 0), palette::Yellow);
 }
 
 }  // namespace zt

@@ -1,46 +1,21 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "draw_history/draw_store.h"
-#include "shell/analyzer_window.h"
+#include "analyses/trend_graph.h"
+#include "entry/date_selection_screen.h"
 
 namespace zt {
 
-// A vertex of the trend line, in client pixels.
-struct TrendPoint {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const TrendPoint&, const TrendPoint&) = default;
+// The frequency trend of the tested number from the draw selected on its
+// date screen on.
+class TrendGraphScreen : public FollowOnScreen {
+public:
+    explicit TrendGraphScreen(AnalyzerWindow* parent);
+    void Paint(DeviceContext& dc) override;
 };
-
-// The running frequency trend of one number from a start draw on, at most 600
-// draws: one pixel down for every draw without the number, six up for every
-// draw with it, starting at (7, 220). A plain value: it draws nothing.
-struct TrendGraph {
-    int drawCount = 0;               // draws from the start draw through the last selectable one
-    int lastIndex = 0;               // the archive index of the last plotted draw
-    std::string countText;           // "1 Draw", "209  Draws", "600  Draws"
-    std::string toText;              // the last plotted draw's date, two spaces after the weekday
-    std::vector<TrendPoint> points;  // the end of every segment, one per plotted draw
-};
-
-inline constexpr int kTrendMaxDraws = 600;
-
-// The trend of `testedNumber` over archive indexes `drawCursor` to at most
-// `drawCursor` + 599, none at or past `cursorLimit`.
-TrendGraph AnalyzeTrend(const DrawStore& store, int drawCursor, int cursorLimit, int testedNumber);
 
 // Draws the whole graph; `fromText` is the start draw's date.
 void DrawTrendGraph(DeviceContext& dc, const TrendGraph& graph, int testedNumber, std::string_view fromText);
-
-// The frequency trend of the tested number from the selected draw on.
-class TrendGraphScreen : public AnalyzerWindow {
-public:
-    TrendGraphScreen(AnalyzerWindow* parent, std::string title);
-    void Paint(DeviceContext& dc) override;
-};
 
 }  // namespace zt

@@ -1,9 +1,11 @@
-// Times a full repaint of the main window and of every screen on the
-// offscreen platform, the way a person uncovers the window.
+// Times a full repaint of every screen on the offscreen platform, the way a
+// person uncovers the window, as a ratio to the repaint of the main window
+// (one copy of its picture) measured in the same run.
 //
 //   zt_bench [repaints per screen, default 200]
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +13,14 @@
 
 #include "platform/application.h"
 #include "platform/window_native.h"
-#include "shell/analyzer_window.h"
-#include "shell/screen_framework.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/program_state.h"
 #include "tools/offscreen_session.h"
 
 namespace {
+
+using namespace zt;
 
 double MillisecondsPerRepaint(platform::Window& window, int repaints) {
     const auto start = std::chrono::steady_clock::now();
@@ -27,35 +32,47 @@ double MillisecondsPerRepaint(platform::Window& window, int repaints) {
     return elapsed.count() / repaints;
 }
 
+void Report(platform::Window& window, int repaints, double baseline) {
+    const double ms = MillisecondsPerRepaint(window, repaints);
+    std::printf("%-44s %8.3f ms %8.1f x\n", window.Title().c_str(), ms, ms / baseline);
+}
+
+bool IsDateSelectionScreen(int id) {
+    return id == screen::kChartDate || id == screen::kEntryDate || id == screen::kGraphDate;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int repaints = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    zt::tools::UseOffscreenSession("zt-bench");
+    const tools::OffscreenSession session("zt-bench");
+    if (!session.Ready()) return 1;
 
     platform::Application application(argc, argv);
-    zt::AnalyzerWindow* main = zt::AnalyzerWindow::ConstructMainWindow();
+    StartProgram();
+    AnalyzerWindow* main = ConstructMainWindow();
     main->Create();
-    zt::tools::Settle();
-    std::printf("%-44s %8.3f ms\n", main->Title().c_str(), MillisecondsPerRepaint(*main, repaints));
+    tools::Settle();
+    const double baseline = MillisecondsPerRepaint(*main, repaints);
+    std::printf("%-44s %8.3f ms (the baseline)\n", main->Title().c_str(), baseline);
 
-    for (int screen = 1; screen <= 10; ++screen) {
-        main->DeliverButtonCommand(999 + screen);
-        zt::tools::Settle();
-        auto& opened = static_cast<zt::AnalyzerWindow&>(*main->InFront());
-        std::printf("%-44s %8.3f ms\n", opened.Title().c_str(), MillisecondsPerRepaint(opened, repaints));
-        if (screen == 5 || screen == 7 || screen == 8) {
-            opened.DeliverButtonCommand(1020);
-            zt::tools::Settle();
-            auto& followOn = static_cast<zt::AnalyzerWindow&>(*main->InFront());
-            std::printf("%-44s %8.3f ms\n", followOn.Title().c_str(), MillisecondsPerRepaint(followOn, repaints));
-            followOn.DeliverButtonCommand(1017);
-            zt::tools::Settle();
+    for (int id = screen::kFrequency; id <= screen::kLastFirstLevel; ++id) {
+        main->DeliverButtonCommand(command::OpenScreen(id));
+        tools::Settle();
+        platform::Window& opened = *main->InFront();
+        Report(opened, repaints, baseline);
+        if (IsDateSelectionScreen(id)) {
+            opened.DeliverButtonCommand(command::kOpenFollowOn);
+            tools::Settle();
+            platform::Window& followOn = *main->InFront();
+            Report(followOn, repaints, baseline);
+            followOn.DeliverButtonCommand(command::kExitFollowOn);
+            tools::Settle();
         }
-        opened.DeliverButtonCommand(1013);
-        zt::tools::Settle();
+        opened.DeliverButtonCommand(command::kExit);
+        tools::Settle();
     }
     main->CloseWindow();
-    zt::tools::Settle();
+    tools::Settle();
     return 0;
 }

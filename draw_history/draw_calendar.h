@@ -22,7 +22,13 @@ struct DrawDay {
     std::int16_t Year;
 };
 
-// Defined for archive indexes 0 to 10957.
+// The last archive index the calendar dates truly: Saturday February 27,
+// 2100. DrawDate takes every fourth year for a leap year, 2100 too, while the
+// month lengths of the calendar give February 2100 its 28 days; from the next
+// draw on the two disagree.
+inline constexpr int kLastCalendarIndex = 10957;
+
+// Defined for archive indexes 0 to kLastCalendarIndex.
 DrawDay DrawDate(int archiveIndex);
 
 // "Wednesday March  1, 1995" for index 0 with one space after the weekday.

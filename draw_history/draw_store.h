@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "draw_history/draw_calendar.h"
+
 namespace zt {
 
 // Six numbers of one draw, positions 1 to 6 kept at indexes 0 to 5.
 using DrawRow = std::array<std::uint8_t, 6>;
 
-inline constexpr int kRingSlots = 208;   // slots 1..208 of the ring
-inline constexpr int kNewDrawRow = 209;  // the row of the draw not yet entered
-inline constexpr int kLastCalendarIndex = 10957;
+inline constexpr int kRingSlots = 208;         // slots 1..208 of the ring
+inline constexpr int kNewDrawRow = 209;        // the row of the draw not yet entered
 inline constexpr int kShippedDrawCount = 209;  // the built-in history, archive indexes 0..208
 
 // The 208 most recent draws in fixed slots 1..208 (slot 0 unused).
@@ -29,7 +30,7 @@ struct PeriodTable {
     static constexpr std::array<std::uint8_t, 7> HalfLength{0, 104, 52, 26, 13, 6, 0};
 };
 
-// The draw history in its three shapes plus the shared scratch counters.
+// The draw history in its three shapes.
 //
 // The ring is the master record; `PrepareDrawStore` derives `TotalDraws` and
 // the chronological `TwoYearTable` from it. `DrawArchive` holds every draw by
@@ -39,20 +40,10 @@ struct DrawStore {
     std::array<DrawRow, kNewDrawRow + 1> TwoYearTable{};  // rows 1..209, row 0 unused
     std::vector<DrawRow> DrawArchive;
     std::int16_t TotalDraws = 0;
-    std::array<std::int16_t, 43> NumberCounts{};
 
     // Sets TotalDraws, builds TwoYearTable rows 1..208 from the ring and
     // clears row 209.
     void PrepareDrawStore();
-
-    // The scratch counters of the analyses: cleared before each use, then
-    // one added for every number of each row counted (a 0 of an empty row
-    // goes to counter 0, which is never shown).
-    void ClearNumberCounts() { NumberCounts.fill(0); }
-    void CountNumbersOf(const DrawRow& row) {
-        for (std::uint8_t n : row)
-            if (n < NumberCounts.size()) ++NumberCounts[n];
-    }
 
     // The draws the ring has taken in: CycleCount × 208 + NewestSlot, what
     // PrepareDrawStore makes TotalDraws.

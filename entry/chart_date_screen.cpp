@@ -1,18 +1,22 @@
 #include "entry/chart_date_screen.h"
 
-#include "draw_history/draw_store.h"
-#include "entry/date_selection.h"
-#include "shell/screen_framework.h"
+#include <cstdint>
+
+#include "analyses/frequency_chart_screen.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
 
 namespace zt {
 
 // The chart ends at the newest draw until the user picks another.
-ChartDateScreen::ChartDateScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
-    ConstructScreenFrame(*this, 5);
-    CursorLimit = ProgramDrawStore().TotalDraws;
-    DrawCursor = static_cast<std::int16_t>(CursorLimit - 1);
+ChartDateScreen::ChartDateScreen(AnalyzerWindow* parent)
+    : DateSelectionScreen(parent, screen::kChartDate, command::kChartDateHelp,
+                          {330, "Select End-Date for the Chart using Calendar"}, CalendarNumbers::FromArchive) {
+    ProgramState& state = Program();
+    state.CursorLimit = ProgramDrawStore().TotalDraws;
+    state.DrawCursor = static_cast<std::int16_t>(state.CursorLimit - 1);
 }
 
-void ChartDateScreen::Paint(DeviceContext& dc) { PaintDateSelectionScreen(dc); }
+FollowOnScreen* ChartDateScreen::ConstructFollowOn() { return new FrequencyChartScreen(this); }
 
 }  // namespace zt

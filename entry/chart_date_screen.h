@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "shell/analyzer_window.h"
+#include "entry/date_selection_screen.h"
 
 namespace zt {
 
-// Selects the end draw of the frequency chart on a calendar.
-class ChartDateScreen : public AnalyzerWindow {
+// Selects the end draw of the Frequency Chart on a calendar.
+class ChartDateScreen : public DateSelectionScreen {
 public:
-    ChartDateScreen(AnalyzerWindow* parent, std::string title);
-    void Paint(DeviceContext& dc) override;
+    explicit ChartDateScreen(AnalyzerWindow* parent);
+
+protected:
+    FollowOnScreen* ConstructFollowOn() override;
 };
 
 }  // namespace zt

@@ -2,20 +2,21 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <optional>
-#include <utility>
+#include <string>
 
 #include "draw_history/draw_calendar.h"
 #include "draw_history/saved_draws.h"
-#include "entry/date_selection.h"
+#include "entry/calendar_view.h"
 #include "platform/message_box.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
+#include "shell/program_state.h"
 
 namespace zt {
 namespace {
 
-constexpr int kSaveButton = 1000;
 constexpr int kOutsideGridX = 1000;
 constexpr const char* kValidText = "    Data is VALID and CAN be Saved   ";
 constexpr const char* kInvalidText = "Data is INVALID and CAN'T be Saved";
@@ -41,14 +42,14 @@ void DrawSelectionFrame(DeviceContext& dc, int n, platform::Rgb colour) {
     DrawFrame(dc, 41 * c + 67, 39 * r + 146, 41 * c + 93, 39 * r + 172, 4, colour);
 }
 
-void DrawFixedLayout(DeviceContext& dc) {
-    DrawFrame(dc, 1, 1, 636, 438, 3, palette::Red);
+void DrawFixedLayout(DeviceContext& dc, int drawCursor) {
+    DrawScreenBorder(dc, ScreenBorder::Open, palette::Red);
     DrawFilledRect(dc, 355, 244, 630, 332, 5, palette::Red);
     DrawText(dc, 373, 260, "Use  Left Mouse Button  to  Select  or", palette::DarkBlue);
     DrawText(dc, 373, 280, "Deselect  Numbers.    Unwanted  Old", palette::DarkBlue);
     DrawText(dc, 373, 300, "Numbers Should be First Deselected.", palette::DarkBlue);
     DrawText(dc, 41, 7, "Enter New Data for:", palette::DarkBlue);
-    DrawText(dc, 80, 33, SelectedDateText, palette::Yellow);
+    DrawText(dc, 80, 33, SelectedDateText(drawCursor), palette::Yellow);
     for (int i = 1; i <= 6; ++i) DrawFilledRect(dc, BoxLeft(i), 67, BoxLeft(i) + 38, 103, 3, palette::Red);
     for (int r = 0; r <= 6; ++r)
         for (int c = 0; c <= 5; ++c) {
@@ -58,12 +59,12 @@ void DrawFixedLayout(DeviceContext& dc) {
         }
 }
 
-void DrawEntryState(DeviceContext& dc) {
-    for (std::size_t slot = 0; slot < EntrySlots.Slots.size(); ++slot)
-        DrawText(dc, BoxTextX(static_cast<int>(slot) + 1), 77, BoxText(EntrySlots.Slots[slot]), palette::Blue);
-    for (std::uint8_t m : EntrySlots.Slots)
+void DrawEntryState(DeviceContext& dc, const DrawEntry& entry) {
+    for (std::size_t slot = 0; slot < entry.Slots.size(); ++slot)
+        DrawText(dc, BoxTextX(static_cast<int>(slot) + 1), 77, BoxText(entry.Slots[slot]), palette::Blue);
+    for (std::uint8_t m : entry.Slots)
         if (m > 0) DrawSelectionFrame(dc, m, palette::Red);
-    if (EntrySlots.IsValid())
+    if (entry.IsValid())
         DrawText(dc, 62, 114, kValidText, palette::Blue);
     else
         DrawText(dc, 65, 114, kInvalidText, palette::Red);
@@ -80,38 +81,6 @@ std::string UnstorableText(const DrawStore& store, int position) {
 
 }  // namespace
 
-DrawEntry::Toggle DrawEntry::ToggleNumber(int n) {
-    for (std::uint8_t& slot : Slots)
-        if (slot == n) {
-            slot = 0;
-            return Toggle::Removed;
-        }
-    for (std::uint8_t& slot : Slots)
-        if (slot == 0) {
-            slot = static_cast<std::uint8_t>(n);
-            return Toggle::Added;
-        }
-    return Toggle::Refused;
-}
-
-void DrawEntry::Sort() {
-    for (std::size_t i = 0; i + 1 < Slots.size(); ++i)
-        for (std::size_t j = i + 1; j < Slots.size(); ++j)
-            if (Slots[i] > Slots[j]) std::swap(Slots[i], Slots[j]);
-}
-
-bool DrawEntry::IsValid() const {
-    for (std::uint8_t slot : Slots)
-        if (slot == 0) return false;
-    return true;
-}
-
-DrawRow DrawEntry::Ascending() const {
-    DrawEntry sorted = *this;
-    sorted.Sort();
-    return sorted.Slots;
-}
-
 int EntryGridNumberAt(int x, int y) {
     const double column = std::trunc((x - 58) / 41.0);
     const double row = std::trunc((y - 140) / 39.0);
@@ -121,50 +90,62 @@ int EntryGridNumberAt(int x, int y) {
 
 bool IsInEntryGrid(int x, int y) { return x >= 63 && x <= 302 && y >= 143 && y <= 410; }
 
-DrawEntryScreen::DrawEntryScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
-    ConstructScreenFrame(*this, 13);
-    const DrawStore& store = ProgramDrawStore();
-    EntrySlots = DrawEntry{};
-    if (EntryPosition >= 1 && EntryPosition <= kNewDrawRow)
-        EntrySlots.Slots = store.TwoYearTable[static_cast<std::size_t>(EntryPosition)];
+DrawEntryScreen::DrawEntryScreen(AnalyzerWindow* parent)
+    : FollowOnScreen(parent, screen::kDrawEntry), clickX_(kOutsideGridX) {
+    ProgramState& state = Program();
+    state.EntrySlots = DrawEntry{};
+    if (state.EntryPosition >= 1 && state.EntryPosition <= kNewDrawRow)
+        state.EntrySlots.Slots = ProgramDrawStore().TwoYearTable[static_cast<std::size_t>(state.EntryPosition)];
+}
+
+std::span<const CommandEntry> DrawEntryScreen::OwnCommands() const {
+    using namespace command;
+    static constexpr CommandEntry kCommands[] = {
+        {CommandSource::Button, kSaveDraw, kSaveDraw, OwnCommand<&DrawEntryScreen::Save>},
+        {CommandSource::Button, kExitFollowOn, kExitFollowOn, OwnCommand<&FollowOnScreen::ReturnToDateScreen>},
+        {CommandSource::Menu, CM_ENTRY_CLICK, CM_ENTRY_CLICK, OwnCommand<&DrawEntryScreen::ApplyClick>},
+    };
+    return kCommands;
 }
 
 void DrawEntryScreen::Paint(DeviceContext& dc) {
+    const ProgramState& state = Program();
     dc.SetBkColor(palette::LightGrey);
-    DrawFixedLayout(dc);
-    // The entry state is drawn as after a click that falls on no number.
-    clickX_ = kOutsideGridX;
-    ApplyClick(dc);
+    DrawFixedLayout(dc, state.DrawCursor);
+    DrawEntryState(dc, state.EntrySlots);
 }
 
 void DrawEntryScreen::OnLeftButtonDown(int x, int y) {
     clickX_ = static_cast<std::int16_t>(x);
     clickY_ = static_cast<std::int16_t>(y);
-    if (IsInEntryGrid(x, y)) SendInternalCommand(CM_ENTRY_CLICK);
+    if (!IsInEntryGrid(x, y)) return;
+    pressPending_ = true;
+    SendInternalCommand(command::CM_ENTRY_CLICK);
 }
 
-void DrawEntryScreen::ApplyClick(DeviceContext& dc) {
-    dc.SetBkColor(palette::LightGrey);
-    if (const int n = EntryGridNumberAt(clickX_, clickY_); n != 0) {
-        if (EntrySlots.ToggleNumber(n) == DrawEntry::Toggle::Removed) DrawSelectionFrame(dc, n, palette::LightGrey);
-        EntrySlots.Sort();
+// Toggles the number under a press not applied yet, then draws the boxes,
+// the selection frames and the validity message.
+void DrawEntryScreen::ApplyClick(int) {
+    const std::unique_ptr<DeviceContext> dc = GetDC();
+    DrawEntry& entry = Program().EntrySlots;
+    dc->SetBkColor(palette::LightGrey);
+    const int n = pressPending_ ? EntryGridNumberAt(clickX_, clickY_) : 0;
+    pressPending_ = false;
+    if (n != 0) {
+        if (entry.ToggleNumber(n) == DrawEntry::Toggle::Removed) DrawSelectionFrame(*dc, n, palette::LightGrey);
+        entry.Sort();
     }
-    DrawEntryState(dc);
-}
-
-bool DrawEntryScreen::HandleOwnCommand(int id, platform::CommandSource source) {
-    if (id != kSaveButton || source != platform::CommandSource::Button) return false;
-    Save();
-    return true;
+    DrawEntryState(*dc, entry);
 }
 
 // The file comes first: the draw store takes the draw only once the file has
 // it, so a failed save leaves both as they were and the entry on the screen.
-void DrawEntryScreen::Save() {
-    if (!EntrySlots.IsValid()) return;
+void DrawEntryScreen::Save(int id) {
+    ProgramState& state = Program();
+    if (!state.EntrySlots.IsValid()) return;
     DrawStore& store = ProgramDrawStore();
-    const int position = EntryPosition;
-    const DrawRow numbers = EntrySlots.Ascending();
+    const int position = state.EntryPosition;
+    const DrawRow numbers = state.EntrySlots.Ascending();
     if (!store.CanStoreDraw(position)) {
         platform::ShowMessageBox(this, kSaveCaption, UnstorableText(store, position));
         return;
@@ -179,17 +160,10 @@ void DrawEntryScreen::Save() {
     // The new draw is now the newest one: the date screen shows it at
     // position 208 of the grown history instead of an empty next draw.
     if (position == kNewDrawRow) {
-        EntryAnchor = store.TotalDraws;
-        EntryPosition = kRingSlots;
+        state.EntryAnchor = store.TotalDraws;
+        state.EntryPosition = kRingSlots;
     }
-    ExitFollowOnScreenCommand(*this, 1017);
-}
-
-void EntryClickCommand(AnalyzerWindow& window, int) {
-    auto* screen = dynamic_cast<DrawEntryScreen*>(&window);
-    if (screen == nullptr) return;
-    const std::unique_ptr<DeviceContext> dc = screen->GetDC();
-    screen->ApplyClick(*dc);
+    ReturnToDateScreen(id);
 }
 
 }  // namespace zt

@@ -1,20 +1,31 @@
 #include "entry/entry_date_screen.h"
 
-#include "draw_history/draw_store.h"
-#include "entry/date_selection.h"
-#include "shell/screen_framework.h"
+#include <cstdint>
+
+#include "entry/draw_entry_screen.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
 
 namespace zt {
 
 // The screen opens on the newest draw, row 208 of TwoYearTable; row 209, the
 // draw still to be entered, lies one step ahead.
-EntryDateScreen::EntryDateScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
-    ConstructScreenFrame(*this, 7);
-    EntryPosition = kRingSlots;
-    EntryAnchor = ProgramDrawStore().TotalDraws;
-    DrawCursor = static_cast<std::int16_t>(EntryAnchor - 1);
+EntryDateScreen::EntryDateScreen(AnalyzerWindow* parent)
+    : DateSelectionScreen(parent, screen::kEntryDate, command::kEntryDateHelp,
+                          {350, "Please use Calendar to Select the Date"}, CalendarNumbers::FromTwoYearTable) {
+    ProgramState& state = Program();
+    state.EntryPosition = kRingSlots;
+    state.EntryAnchor = ProgramDrawStore().TotalDraws;
+    state.DrawCursor = static_cast<std::int16_t>(state.EntryAnchor - 1);
 }
 
-void EntryDateScreen::Paint(DeviceContext& dc) { PaintDateSelectionScreen(dc); }
+FollowOnScreen* EntryDateScreen::ConstructFollowOn() { return new DrawEntryScreen(this); }
+
+void EntryDateScreen::Move(DrawMove move) {
+    ProgramState& state = Program();
+    const EntrySelection moved = MoveEntrySelection(move, {state.EntryPosition, state.DrawCursor}, state.EntryAnchor);
+    state.EntryPosition = static_cast<std::int16_t>(moved.position);
+    state.DrawCursor = static_cast<std::int16_t>(moved.cursor);
+}
 
 }  // namespace zt

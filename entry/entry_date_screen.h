@@ -1,16 +1,19 @@
 #pragma once
 
-#include <string>
-
-#include "shell/analyzer_window.h"
+#include "entry/date_selection_screen.h"
 
 namespace zt {
 
-// Selects one of the last 208 draws, or the next one, for entering its numbers.
-class EntryDateScreen : public AnalyzerWindow {
+// Selects one of the last 208 draws, or the next one, for entering its
+// numbers: the selection is a row of TwoYearTable, EntryPosition, with the
+// archive index it stands for in DrawCursor.
+class EntryDateScreen : public DateSelectionScreen {
 public:
-    EntryDateScreen(AnalyzerWindow* parent, std::string title);
-    void Paint(DeviceContext& dc) override;
+    explicit EntryDateScreen(AnalyzerWindow* parent);
+
+protected:
+    FollowOnScreen* ConstructFollowOn() override;
+    void Move(DrawMove move) override;
 };
 
 }  // namespace zt

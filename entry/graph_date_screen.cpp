@@ -1,18 +1,20 @@
 #include "entry/graph_date_screen.h"
 
-#include "draw_history/draw_store.h"
-#include "entry/date_selection.h"
-#include "shell/screen_framework.h"
+#include "analyses/trend_graph_screen.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
 
 namespace zt {
 
 // The graph starts at the first entered draw until the user picks another.
-GraphDateScreen::GraphDateScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
-    ConstructScreenFrame(*this, 8);
-    CursorLimit = ProgramDrawStore().TotalDraws;
-    DrawCursor = 0;
+GraphDateScreen::GraphDateScreen(AnalyzerWindow* parent)
+    : DateSelectionScreen(parent, screen::kGraphDate, command::kGraphDateHelp,
+                          {324, "Select Start-Date for the Graph using Calendar"}, CalendarNumbers::FromArchive) {
+    ProgramState& state = Program();
+    state.CursorLimit = ProgramDrawStore().TotalDraws;
+    state.DrawCursor = 0;
 }
 
-void GraphDateScreen::Paint(DeviceContext& dc) { PaintDateSelectionScreen(dc); }
+FollowOnScreen* GraphDateScreen::ConstructFollowOn() { return new TrendGraphScreen(this); }
 
 }  // namespace zt

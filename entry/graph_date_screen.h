@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "shell/analyzer_window.h"
+#include "entry/date_selection_screen.h"
 
 namespace zt {
 
-// Selects the start draw of the trend graph on a calendar.
-class GraphDateScreen : public AnalyzerWindow {
+// Selects the start draw of the Trend Graph on a calendar.
+class GraphDateScreen : public DateSelectionScreen {
 public:
-    GraphDateScreen(AnalyzerWindow* parent, std::string title);
-    void Paint(DeviceContext& dc) override;
+    explicit GraphDateScreen(AnalyzerWindow* parent);
+
+protected:
+    FollowOnScreen* ConstructFollowOn() override;
 };
 
 }  // namespace zt

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "random/random_set.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
+#include "shell/program_state.h"
 
 namespace zt {
 namespace {
@@ -53,12 +53,6 @@ int BoxOffset(int position) { return position % 2 == 0 ? 0 : 198; }
 int BoxLeft(int position) { return 100 * position + 8; }
 int CellCentreY(int row, int offset) { return 19 * (row + 2) + offset; }
 
-void SortAscending(RandomNumbers& numbers) {
-    for (std::size_t i = 0; i + 1 < numbers.size(); ++i)
-        for (std::size_t j = i + 1; j < numbers.size(); ++j)
-            if (numbers[i] > numbers[j]) std::swap(numbers[i], numbers[j]);
-}
-
 // A cell is ten 1-pixel vertical lines, 20 pixels high, in the selected pen.
 void FillCell(DeviceContext& dc, int cellLeft, int centreY) {
     for (int m = -3; m <= 6; ++m) {
@@ -92,20 +86,26 @@ bool DigitCellFilled(int digit, int row, int column) {
     return (pattern >> (kDigitColumns - 1 - column) & 1) != 0;
 }
 
-RandomScreen::RandomScreen(AnalyzerWindow* parent, std::string title) : AnalyzerWindow(parent, std::move(title)) {
-    ConstructScreenFrame(*this, 10);
+RandomScreen::RandomScreen(AnalyzerWindow* parent) : ScreenWindow(parent, screen::kRandom) {}
+
+std::span<const CommandEntry> RandomScreen::OwnCommands() const {
+    static constexpr CommandEntry kCommands[] = {
+        {CommandSource::Button, command::kGenerate, command::kGenerate, OwnCommand<&RandomScreen::Generate>},
+    };
+    return kCommands;
 }
 
 void RandomScreen::Paint(DeviceContext& dc) {
     dc.SetBkColor(palette::LightGrey);
-    DrawFrame(dc, 1, 1, 636, 438, 3, palette::Magenta);
-    SortAscending(RandomSet);
-    for (std::size_t j = 0; j < RandomSet.size(); ++j) DrawNumberBox(dc, static_cast<int>(j), RandomSet[j]);
+    DrawScreenBorder(dc, ScreenBorder::Open, palette::Magenta);
+    const RandomNumbers shown = SortedAscending(Program().RandomSet);
+    for (std::size_t j = 0; j < shown.size(); ++j) DrawNumberBox(dc, static_cast<int>(j), shown[j]);
 }
 
-void GenerateRandomNumbersCommand(AnalyzerWindow& window, int) {
-    InvalidateChartArea(window);
-    GenerateRandomSet();
+// The chart area is repainted with the new set.
+void RandomScreen::Generate(int) {
+    InvalidateChartArea(*this);
+    Program().RandomSet = GenerateRandomSet(RandomSeedFromClock());
 }
 
 }  // namespace zt

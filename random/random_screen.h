@@ -1,25 +1,26 @@
 #pragma once
 
-#include <string>
-
-#include "shell/analyzer_window.h"
+#include "shell/screen_framework.h"
 
 namespace zt {
 
-// Shows the random set, sorted ascending in place, as six large digit pictures
-// in coloured boxes alternating between a top and a bottom row. It holds no
-// state of its own; the set outlives the screen.
-class RandomScreen : public AnalyzerWindow {
+// Shows the random set in ascending order as six large digit pictures in
+// coloured boxes alternating between a top and a bottom row; its button
+// "Generate New Random Numbers" draws a new set. The set outlives the screen.
+class RandomScreen : public ScreenWindow {
 public:
-    RandomScreen(AnalyzerWindow* parent, std::string title);
+    explicit RandomScreen(AnalyzerWindow* parent);
     void Paint(DeviceContext& dc) override;
+
+protected:
+    std::span<const CommandEntry> OwnCommands() const override;
+
+private:
+    void Generate(int id);
 };
 
 // Whether cell (row 0..6 from the top, column 0..2 from the left) of the
 // picture of a decimal digit is filled.
 bool DigitCellFilled(int digit, int row, int column);
-
-// 1019 "Generate New Random Numbers": repaints the chart area and makes a new set.
-void GenerateRandomNumbersCommand(AnalyzerWindow& window, int id);
 
 }  // namespace zt

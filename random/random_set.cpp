@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/clock.h"
-
 namespace zt {
 namespace {
 
 constexpr std::uint32_t kRange = 42;
-
-std::uint32_t SeedFromTimeOfDay() {
-    const platform::TimeOfDay t = platform::CurrentTimeOfDay();
-    return static_cast<std::uint32_t>(((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths);
-}
 
 // A uniform value 0..41: raw values of the top, incomplete stretch of 42 are
 // rejected so that the modulo has no bias.
@@ -37,9 +30,14 @@ RandomNumbers DrawDistinctNumbers(const std::function<int()>& draw) {
     return numbers;
 }
 
-void GenerateRandomSet() {
-    std::minstd_rand source(SeedFromTimeOfDay());
-    RandomSet = DrawDistinctNumbers([&source] { return UniformBelowRange(source); });
+RandomNumbers GenerateRandomSet(std::uint32_t seed) {
+    std::minstd_rand source(seed);
+    return DrawDistinctNumbers([&source] { return UniformBelowRange(source); });
+}
+
+RandomNumbers SortedAscending(RandomNumbers numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 }  // namespace zt

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "draw_history/saved_draws.h"
 #include "platform/application.h"
 #include "platform/instance_lock.h"
 #include "platform/message_box.h"
-#include "shell/analyzer_window.h"
+#include "shell/main_window.h"
+#include "shell/program_state.h"
 
 namespace zt {
 
@@ -14,10 +14,8 @@ int AnalyzerApp::Run(int& argc, char** argv) {
     const platform::InstanceLock lock("zorvanta-analyzer");
     if (lock.AnotherInstanceRunning()) return 0;
     platform::Application application(argc, argv);
-    // The saved draws go on top of the built-in ones before the main window
-    // prepares the draw store from them.
-    const std::optional<std::string> savedDrawsProblem = LoadProgramSavedDraws();
-    AnalyzerWindow* mainWindow = AnalyzerWindow::ConstructMainWindow();
+    const std::optional<std::string> savedDrawsProblem = StartProgram();
+    AnalyzerWindow* mainWindow = ConstructMainWindow();
     mainWindow->Create();
     if (savedDrawsProblem) platform::ShowMessageBox(mainWindow, "Saved Draws", *savedDrawsProblem);
     return application.Run();

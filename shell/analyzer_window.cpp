@@ -1,12 +1,7 @@
 #include "shell/analyzer_window.h"
 
-#include "draw_history/draw_store.h"
-#include "random/random_set.h"
-#include "shell/handler_table.h"
-#include "shell/resources/menus.h"
 #include "shell/resources/pictures.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/shared_commands.h"
 
 namespace zt {
 namespace {
@@ -16,24 +11,18 @@ AnalyzerWindow* theMainWindow = nullptr;
 constexpr int kPictureLeft = 236;
 constexpr int kPictureTop = 35;
 
+const CommandEntry* FindIn(std::span<const CommandEntry> table, int id, CommandSource source) {
+    for (const CommandEntry& entry : table)
+        if (entry.source == source && id >= entry.first && id <= entry.last) return &entry;
+    return nullptr;
+}
+
 }  // namespace
 
 AnalyzerWindow* MainWindow() { return theMainWindow; }
 
-AnalyzerWindow::AnalyzerWindow(AnalyzerWindow* parent, std::string title)
-    : platform::Window(parent, std::move(title)) {}
-
-AnalyzerWindow* AnalyzerWindow::ConstructMainWindow() {
-    auto* window = new AnalyzerWindow(nullptr, "Zorvanta Analyzer");
-    for (const ButtonLayout& b : MainWindowButtons()) window->AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
-    window->SetSystemMenu(true);
-    if (const platform::MenuResource* menu = FindMenuResource("menum")) window->SetMenu(*menu);
-    ScreenId = 0;
-    ProgramDrawStore().PrepareDrawStore();
-    GenerateRandomSet();
-    TestedNumber = 1;
-    theMainWindow = window;
-    return window;
+AnalyzerWindow::AnalyzerWindow(AnalyzerWindow* parent, std::string title) : platform::Window(parent, std::move(title)) {
+    if (parent == nullptr) theMainWindow = this;
 }
 
 void AnalyzerWindow::Create() {
@@ -51,11 +40,17 @@ void AnalyzerWindow::Paint(DeviceContext& dc) {
     if (picture_ != nullptr) dc.CopyBitmap(kPictureLeft, kPictureTop, *picture_);
 }
 
-bool AnalyzerWindow::HandleCommand(int id, platform::CommandSource source) {
-    return HandleOwnCommand(id, source) || DispatchSharedCommand(*this, id, source);
+const CommandEntry* AnalyzerWindow::FindCommand(int id, CommandSource source) const {
+    if (const CommandEntry* own = FindIn(OwnCommands(), id, source)) return own;
+    return FindIn(SharedCommands(), id, source);
 }
 
-bool AnalyzerWindow::HandleOwnCommand(int, platform::CommandSource) { return false; }
+bool AnalyzerWindow::HandleCommand(int id, CommandSource source) {
+    const CommandEntry* entry = FindCommand(id, source);
+    if (entry == nullptr) return false;
+    entry->handler(*this, id);
+    return true;
+}
 
 void AnalyzerWindow::OnDestroy() {
     picture_ = nullptr;

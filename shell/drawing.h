@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "analyses/number_text.h"
 #include "platform/device_context.h"
 
 namespace zt {
@@ -48,15 +48,11 @@ void DrawText(DeviceContext& dc, int x, int y, std::string_view text);
 // Opaque text in the given colour (the text colour stays set afterwards).
 void DrawText(DeviceContext& dc, int x, int y, std::string_view text, Rgb colour);
 
-// The decimal text of a value, right-aligned with leading spaces to at least
-// `width` characters.
-std::string FormatInt(int value, int width);
-
-// Fixed-point with exactly `decimals` digits after the point, halves rounded
-// away from zero, the minus sign kept when a negative value rounds to zero.
-std::string FormatFraction(double value, int decimals);
-
-// `text` with spaces added on the left until it is at least `width` long.
-std::string PadLeft(std::string text, std::size_t width);
+// The three-pixel border just inside a screen's client area, its lines
+// centred on x = 1 and 636 and y = 1 and 438. A filled border also paints the
+// inside light grey, as a rectangle; an open one is a frame of four lines and
+// leaves the inside as it is.
+enum class ScreenBorder { Open, Filled };
+void DrawScreenBorder(DeviceContext& dc, ScreenBorder border, Rgb colour);
 
 }  // namespace zt

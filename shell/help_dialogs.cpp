@@ -1,13 +1,17 @@
 #include "shell/help_dialogs.h"
 
+#include <optional>
 #include <string_view>
 
 #include "platform/dialog.h"
 #include "shell/analyzer_window.h"
+#include "shell/command_ids.h"
 #include "shell/resources/dialog_templates.h"
 
 namespace zt {
 namespace {
+
+using namespace command;
 
 struct HelpDialog {
     int command;
@@ -15,10 +19,22 @@ struct HelpDialog {
 };
 
 constexpr HelpDialog kHelpDialogs[] = {
-    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
-    {113, "DIALOG_5"},   {1131, "DIALOG_5A"}, {1132, "DIALOG_5B"}, {114, "DIALOG_6"},
-    {115, "DIALOG_7"},   {1151, "DIALOG_7A"}, {1152, "DIALOG_7B"}, {116, "DIALOG_8"},
-    {1161, "DIALOG_8A"}, {1162, "DIALOG_8B"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
+    {kFrequencyHelp, "DIALOG_1"},
+    {kRegressionHelp, "DIALOG_2"},
+    {kConjunctionHelp, "DIALOG_3"},
+    {kOverdueHelp, "DIALOG_4"},
+    {kFrequencyChartOverviewHelp, "DIALOG_5"},
+    {kChartDateHelp, "DIALOG_5A"},
+    {kFrequencyChartHelp, "DIALOG_5B"},
+    {kPatternsHelp, "DIALOG_6"},
+    {kEntryOverviewHelp, "DIALOG_7"},
+    {kEntryDateHelp, "DIALOG_7A"},
+    {kDrawEntryHelp, "DIALOG_7B"},
+    {kTrendOverviewHelp, "DIALOG_8"},
+    {kGraphDateHelp, "DIALOG_8A"},
+    {kTrendGraphHelp, "DIALOG_8B"},
+    {kSkippingHelp, "DIALOG_9"},
+    {kRandomHelp, "DIALOG_0"},
 };
 
 // Runs the named dialog owned by `window`; its result does not matter.
@@ -27,14 +43,16 @@ void RunDialog(AnalyzerWindow& window, std::string_view templateName) {
         platform::RunModalDialog(window, *dialogTemplate);
 }
 
+std::optional<std::string_view> HelpTemplateOf(int command) {
+    for (const HelpDialog& help : kHelpDialogs)
+        if (help.command == command) return help.templateName;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void HelpCommand(AnalyzerWindow& window, int id) {
-    for (const HelpDialog& help : kHelpDialogs)
-        if (help.command == id) {
-            RunDialog(window, help.templateName);
-            return;
-        }
+    if (const std::optional<std::string_view> name = HelpTemplateOf(id)) RunDialog(window, *name);
 }
 
 void AboutCommand(AnalyzerWindow& window, int) { RunDialog(window, "ABOUT"); }

@@ -1,12 +1,27 @@
 #pragma once
 
+#include "shell/analyzer_window.h"
+
 namespace zt {
 
-class AnalyzerWindow;
+// The main window: the picture, the ten buttons that open screens 1 to 10
+// while no screen is open, "Exit Program", and the About and help items of
+// its menu.
+class AnalyzerMainWindow : public AnalyzerWindow {
+public:
+    AnalyzerMainWindow();
 
-// 1000 to 1009: open screens 1 to 10, only while no screen is open.
-void OpenScreenCommand(AnalyzerWindow& window, int id);
-// 1010 "Exit Program": closes the main window while no screen is open.
-void ExitProgramCommand(AnalyzerWindow& window, int id);
+protected:
+    std::span<const CommandEntry> OwnCommands() const override;
+
+private:
+    void Open(int id);
+    void ExitProgram(int id);
+    void About(int id);
+};
+
+// Constructs the main window as the program starts, after StartProgram; the
+// caller then creates it.
+AnalyzerWindow* ConstructMainWindow();
 
 }  // namespace zt

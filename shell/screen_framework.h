@@ -1,20 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "shell/analyzer_window.h"
 
 namespace zt {
-
-// The screen in front: 0 while only the main window is shown, 1 to 13 for a screen.
-inline std::int16_t ScreenId = 0;
-
-// Commands that handlers send to the main window; they reach the screen in front.
-inline constexpr int CM_CALENDAR_REFRESH = 11115;
-inline constexpr int CM_PATTERN_REFRESH = 11116;
-inline constexpr int CM_SKIPPING_REFRESH = 11117;
-inline constexpr int CM_ENTRY_CLICK = 11118;
 
 struct ButtonLayout {
     int id;
@@ -22,26 +12,39 @@ struct ButtonLayout {
     int x, y, width, height;
 };
 
+// What every window of the program is made with: its title, the menu
+// resource of its menu bar, its push buttons in creation (tab) order, and
+// whether opening it selects the two-year period.
 struct ScreenDescription {
     int screenId;
     const char* title;
     const char* menu;
-    bool opensOnTwoYears;  // sets PeriodIndex to 1 when constructed
+    bool opensOnTwoYears;
     std::span<const ButtonLayout> buttons;
 };
 
-// Screens 1 to 13.
+// The main window (0) and screens 1 to 13.
 const ScreenDescription& DescribeScreen(int screenId);
-// The main window's eleven buttons in creation order.
-std::span<const ButtonLayout> MainWindowButtons();
 
 // The construction every screen shares: ScreenId, buttons in table order, the
 // caption-only window attributes, the menu, and the period reset where it applies.
 void ConstructScreenFrame(AnalyzerWindow& screen, int screenId);
 
-// Constructs the object of a screen's class; the opener then creates the window.
-AnalyzerWindow* ConstructScreen(int screenId, AnalyzerWindow& parent);
+// A screen: a window with the title, buttons and menu of its description,
+// made by the common construction. It knows its own number.
+class ScreenWindow : public AnalyzerWindow {
+public:
+    int ScreenNumber() const { return screenNumber_; }
 
+protected:
+    ScreenWindow(AnalyzerWindow* parent, int screenId);
+
+private:
+    int screenNumber_;
+};
+
+// The About and help items of the main window's menu, greyed while a screen
+// is open.
 void DisableMainMenu(AnalyzerWindow& mainWindow);
 void EnableMainMenu(AnalyzerWindow& mainWindow);
 
@@ -52,7 +55,8 @@ void InvalidateChartArea(AnalyzerWindow& window);
 // screen in front; returns when its handler has finished.
 void SendInternalCommand(int id);
 
-// Exit 1013 of a first-level screen.
+// The Exit of a first-level screen: back to the main window. Ignored while a
+// follow-on screen is in front.
 void ExitFirstLevelScreen(AnalyzerWindow& screen, int id);
 
 }  // namespace zt

@@ -1,17 +1,18 @@
 #include "shell/selection_commands.h"
 
+#include <cstdint>
+
+#include "analyses/number_counts.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
 #include "shell/screen_framework.h"
 
 namespace zt {
 namespace {
 
-constexpr int kSkippingHabitTable = 9;
-
-// After a selection change the Skipping Habit Table redraws only its table;
-// every other screen repaints its chart area.
 void RefreshAfterSelection(AnalyzerWindow& window) {
-    if (ScreenId == kSkippingHabitTable)
-        SendInternalCommand(CM_SKIPPING_REFRESH);
+    if (Program().ScreenId == screen::kSkipping)
+        SendInternalCommand(command::CM_SKIPPING_REFRESH);
     else
         InvalidateChartArea(window);
 }
@@ -19,27 +20,29 @@ void RefreshAfterSelection(AnalyzerWindow& window) {
 }  // namespace
 
 void NumberToTestCommand(AnalyzerWindow& window, int id) {
-    TestedNumber = static_cast<std::int16_t>(id - 600);
+    Program().TestedNumber = static_cast<std::int16_t>(id - command::kNumberToTestBase);
     RefreshAfterSelection(window);
 }
 
 void TimePeriodCommand(AnalyzerWindow& window, int id) {
-    PeriodIndex = static_cast<std::int16_t>(id - 100);
+    Program().PeriodIndex = static_cast<std::int16_t>(id - command::kTimePeriodBase);
     RefreshAfterSelection(window);
 }
 
 void NumberDownCommand(AnalyzerWindow& window, int) {
-    TestedNumber = TestedNumber <= 1 ? 42 : static_cast<std::int16_t>(TestedNumber - 1);
+    std::int16_t& number = Program().TestedNumber;
+    number = number <= 1 ? std::int16_t{kHighestNumber} : static_cast<std::int16_t>(number - 1);
     RefreshAfterSelection(window);
 }
 
 void NumberUpCommand(AnalyzerWindow& window, int) {
-    TestedNumber = TestedNumber >= 42 ? 1 : static_cast<std::int16_t>(TestedNumber + 1);
+    std::int16_t& number = Program().TestedNumber;
+    number = number >= kHighestNumber ? std::int16_t{1} : static_cast<std::int16_t>(number + 1);
     RefreshAfterSelection(window);
 }
 
 void PeriodButtonCommand(AnalyzerWindow& window, int id) {
-    PeriodIndex = static_cast<std::int16_t>(id - 716);
+    Program().PeriodIndex = static_cast<std::int16_t>(id - command::kPeriodButtonBase);
     InvalidateChartArea(window);
 }
 

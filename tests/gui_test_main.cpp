@@ -1,25 +1,16 @@
 // Runs the window and drawing tests headless on Qt's offscreen platform, with
 // the Fusion style and the program's own font, so that they look the same on
-// every machine.
+// every machine. Saved draws and the instance lock go to a private folder,
+// never to the person's own data directory.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "platform/application.h"
+#include "tools/offscreen_session.h"
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Saved draws and the instance lock go to a private folder, never to the
-    // user's own data directory.
-    std::string scratch = (std::filesystem::temp_directory_path() / "zt-gui-tests-XXXXXX").string();
-    if (mkdtemp(scratch.data()) == nullptr) return 2;
-    setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
+    const zt::tools::OffscreenSession session("zt-gui-tests");
+    if (!session.Ready()) return 2;
     ::testing::InitGoogleTest(&argc, argv);
     platform::Application app(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::filesystem::remove_all(scratch);
-    return result;
+    return RUN_ALL_TESTS();
 }

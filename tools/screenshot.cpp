@@ -1,31 +1,35 @@
 // Renders the main window or any screen, on the offscreen platform, to a PNG
-// file of its whole window content: menu bar, buttons and client area.
+// file of its whole window content: menu bar, buttons and client area; or,
+// with --menu, the dialog that menu command opens.
 //
 //   zt-screenshot --screen N [--tested-number N] [--period N] [--draw-cursor N]
 //                 [--entry-position N] [--click X,Y] [--time HH:MM:SS.hh]
 //                 [--menu ID] --output FILE.png
 //
 // Screens 11 to 13 are opened from their date-selection screen (5, 8 or 7)
-// after the draw cursor has been placed.
+// after the draw cursor has been placed. --time sets the clock the first
+// random set is seeded from.
 #include <QApplication>
 #include <QPixmap>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "entry/date_selection.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialog_native.h"
 #include "platform/window_native.h"
-#include "shell/analyzer_window.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/program_state.h"
 #include "tools/offscreen_session.h"
 
 namespace {
+
+using namespace zt;
 
 struct Options {
     int screen = 0;
@@ -68,10 +72,19 @@ bool Parse(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    return !options.output.empty() && options.screen >= 0 && options.screen <= 13;
+    return !options.output.empty() && options.screen >= 0 && options.screen <= screen::kLast;
 }
 
-int DateScreenOf(int followOnScreen) { return followOnScreen == 11 ? 5 : followOnScreen == 12 ? 8 : 7; }
+// The date-selection screen a follow-on screen opens from.
+int DateScreenOf(int followOnScreen) {
+    switch (followOnScreen) {
+        case screen::kFrequencyChart: return screen::kChartDate;
+        case screen::kTrendGraph: return screen::kGraphDate;
+        default: return screen::kEntryDate;
+    }
+}
+
+std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
 }  // namespace
 
@@ -79,41 +92,43 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: zt-screenshot --screen 0..13 [--tested-number N] [--period N] "
-                     "[--draw-cursor N] [--entry-position N] [--click X,Y] --output FILE.png\n");
+                     "usage: zt-screenshot --screen 0..13 [--tested-number N] [--period N] [--draw-cursor N] "
+                     "[--entry-position N] [--click X,Y] [--time HH:MM:SS.hh] [--menu ID] --output FILE.png\n");
         return 2;
     }
-    zt::tools::UseOffscreenSession("zt-screenshot");
+    const tools::OffscreenSession session("zt-screenshot");
+    if (!session.Ready()) return 1;
 
     platform::Application application(argc, argv);
     if (options.time) platform::SetTimeOfDaySource([t = *options.time] { return t; });
-    zt::AnalyzerWindow* main = zt::AnalyzerWindow::ConstructMainWindow();
+    StartProgram();
+    AnalyzerWindow* main = ConstructMainWindow();
     main->Create();
-    zt::tools::Settle();
+    tools::Settle();
 
-    const int firstLevel = options.screen > 10 ? DateScreenOf(options.screen) : options.screen;
-    if (firstLevel > 0) main->DeliverButtonCommand(999 + firstLevel);
-    zt::tools::Settle();
+    ProgramState& state = Program();
+    const bool followOn = options.screen > screen::kLastFirstLevel;
+    const int firstLevel = followOn ? DateScreenOf(options.screen) : options.screen;
+    if (firstLevel != screen::kMainWindowOnly) main->DeliverButtonCommand(command::OpenScreen(firstLevel));
+    tools::Settle();
     platform::Window* front = main->InFront();
-    if (options.drawCursor) zt::DrawCursor = static_cast<std::int16_t>(*options.drawCursor);
+    if (options.drawCursor) state.DrawCursor = Short(*options.drawCursor);
     if (options.entryPosition) {
-        zt::EntryPosition = static_cast<std::int16_t>(*options.entryPosition);
-        zt::DrawCursor = static_cast<std::int16_t>(zt::EntryAnchor - 209 + zt::EntryPosition);
+        state.EntryPosition = Short(*options.entryPosition);
+        state.DrawCursor = Short(state.EntryAnchor - kNewDrawRow + state.EntryPosition);
     }
-    if (options.screen > 10) {
-        front->InvalidateRect(0, 0, platform::kClientWidth, platform::kClientHeight);
-        zt::tools::Settle();
-        front->DeliverButtonCommand(1020);
-        zt::tools::Settle();
+    if (followOn) {
+        front->DeliverButtonCommand(command::kOpenFollowOn);
+        tools::Settle();
         front = main->InFront();
     }
-    if (options.testedNumber) zt::TestedNumber = static_cast<std::int16_t>(*options.testedNumber);
-    if (options.period) zt::PeriodIndex = static_cast<std::int16_t>(*options.period);
+    if (options.testedNumber) state.TestedNumber = Short(*options.testedNumber);
+    if (options.period) state.PeriodIndex = Short(*options.period);
     front->InvalidateRect(0, 0, platform::kClientWidth, platform::kClientHeight);
-    zt::tools::Settle();
+    tools::Settle();
     if (options.click) {
         front->OnLeftButtonDown(options.click->first, options.click->second);
-        zt::tools::Settle();
+        tools::Settle();
     }
     QPixmap picture;
     if (options.menu) {
@@ -122,7 +137,7 @@ int main(int argc, char** argv) {
             open.dialog->done(platform::kIdOk);
         });
         front->ReceiveMenuCommand(*options.menu);
-        zt::tools::Settle();
+        tools::Settle();
     } else {
         picture = front->Native()->frame->grab();
     }

@@ -1,6 +1,5 @@
-// The Frequency Chart: the counts up to the selected draw, the extremes,
-// scale and axis ticks, the drawing, and the screen opened from its date
-// screen.
+// The Frequency Chart screen: the drawing of the chart, and the screen opened
+// from its date screen.
 #include "analyses/frequency_chart_screen.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +11,10 @@
 #include <vector>
 
 #include "draw_history/draw_store.h"
-#include "entry/date_selection.h"
 #include "platform/recording_device_context.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
+#include "shell/program_state.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -27,7 +26,7 @@ using platform::Pen;
 using platform::RecordingDeviceContext;
 using platform::TextCall;
 
-constexpr int kChartDateButton = 1004;
+constexpr int kChartDateButton = command::OpenScreen(screen::kChartDate);
 
 const Pen kBarPen{PenStyle::Solid, 3, palette::Purple};
 const Pen kTickPen{PenStyle::Solid, 1, palette::Purple};
@@ -38,17 +37,6 @@ const std::set<int> kFirstDraw = {9, 11, 19, 22, 29, 42};
 
 // The tick heights of the chart up to index 208: the scale 331 / 17 added up.
 const std::vector<int> kHeightsAt208 = {19, 38, 58, 77, 97, 116, 136, 155, 175, 194, 214, 233, 253, 272, 292, 311, 331};
-
-// Seven draws that hold every number once.
-DrawStore EveryNumberOnceStore() {
-    DrawStore store;
-    for (int d = 0; d < 7; ++d) {
-        DrawRow row{};
-        for (int j = 0; j < 6; ++j) row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(d * 6 + j + 1);
-        store.DrawArchive.push_back(row);
-    }
-    return store;
-}
 
 std::vector<LineCall> LinesWith(const RecordingDeviceContext& recorder, const Pen& pen) {
     std::vector<LineCall> lines;
@@ -64,102 +52,6 @@ std::size_t BarCallIndex(const RecordingDeviceContext& recorder, int n) {
         if (const auto* line = std::get_if<LineCall>(&calls[i]))
             if (line->pen == kBarPen && line->x1 == 13 * n + 54) return i;
     return calls.size();
-}
-
-// --- Counting and scale ------------------------------------------------------
-
-TEST(AnalyzeFrequencyChart, FirstDrawAloneCountsItsSixNumbers) {
-    DrawStore store = DrawStore::Shipped();
-    const FrequencyChartAnalysis chart = AnalyzeFrequencyChart(store, 0);
-    for (int n = 1; n <= 42; ++n) {
-        EXPECT_EQ(chart.counts[static_cast<std::size_t>(n)], kFirstDraw.count(n) ? 1 : 0) << n;
-        EXPECT_EQ(chart.BarTop(n), kFirstDraw.count(n) ? 24 : 356) << n;
-        EXPECT_EQ(chart.HasGuideLine(n), kFirstDraw.count(n) == 1) << n;
-    }
-    EXPECT_EQ(chart.largest, 1);
-    EXPECT_EQ(chart.smallest, 0);
-    EXPECT_DOUBLE_EQ(chart.scale, 331.0);
-    EXPECT_EQ(chart.labelStep, 1);
-    EXPECT_EQ(chart.ticks, (std::vector<FrequencyChartTick>{{331, 1, true}}));
-}
-
-TEST(AnalyzeFrequencyChart, ShippedHistoryUpToTheNewestDraw) {
-    DrawStore store = DrawStore::Shipped();
-    const FrequencyChartAnalysis chart = AnalyzeFrequencyChart(store, 208);
-    EXPECT_EQ(chart.largest, 37);
-    EXPECT_EQ(chart.smallest, 20);
-    EXPECT_NEAR(chart.scale, 19.4706, 1e-4);
-    EXPECT_EQ(chart.labelStep, 1);
-    ASSERT_EQ(chart.ticks.size(), kHeightsAt208.size());
-    for (std::size_t t = 0; t < kHeightsAt208.size(); ++t)
-        EXPECT_EQ(chart.ticks[t], (FrequencyChartTick{kHeightsAt208[t], 21 + static_cast<int>(t), true})) << t;
-
-    int total = 0;
-    for (int n = 1; n <= 42; ++n) total += chart.counts[static_cast<std::size_t>(n)];
-    EXPECT_EQ(total, 209 * 6);
-    // The tallest bar reaches y = 24 or 25; the rarest is a stub below the axis.
-    for (int n = 1; n <= 42; ++n) {
-        const int count = chart.counts[static_cast<std::size_t>(n)];
-        if (count == 37) {
-            EXPECT_GE(chart.BarTop(n), 24) << n;
-            EXPECT_LE(chart.BarTop(n), 25) << n;
-        } else if (count == 20) {
-            EXPECT_EQ(chart.BarTop(n), 356) << n;
-        }
-    }
-}
-
-TEST(AnalyzeFrequencyChart, StartsFromClearedCountersEveryTime) {
-    DrawStore store = DrawStore::Shipped();
-    store.NumberCounts.fill(500);
-    const FrequencyChartAnalysis first = AnalyzeFrequencyChart(store, 0);
-    const FrequencyChartAnalysis again = AnalyzeFrequencyChart(store, 0);
-    EXPECT_EQ(first.counts, again.counts);
-    EXPECT_EQ(first.largest, 1);
-    // The scratch counters hold this analysis's counts.
-    EXPECT_EQ(store.NumberCounts[9], 1);
-    EXPECT_EQ(store.NumberCounts[1], 0);
-}
-
-TEST(AnalyzeFrequencyChart, EqualCountsGiveStubsOnAnAxisOfOneCount) {
-    DrawStore store = EveryNumberOnceStore();
-    const FrequencyChartAnalysis chart = AnalyzeFrequencyChart(store, 6);
-    EXPECT_EQ(chart.largest, 1);
-    EXPECT_EQ(chart.smallest, 1);
-    EXPECT_DOUBLE_EQ(chart.scale, 331.0);
-    EXPECT_EQ(chart.labelStep, 1);
-    EXPECT_EQ(chart.ticks, (std::vector<FrequencyChartTick>{{331, 2, true}}));
-    for (int n = 1; n <= 42; ++n) {
-        EXPECT_EQ(chart.BarTop(n), 356) << n;
-        EXPECT_FALSE(chart.HasGuideLine(n)) << n;
-    }
-}
-
-TEST(AnalyzeFrequencyChart, AWideRangeKeepsTheScaleAtOneTenth) {
-    // 3400 draws of 1..6: a range of 3400 counts would give 0.097 pixels each.
-    DrawStore store;
-    store.DrawArchive.assign(3400, DrawRow{1, 2, 3, 4, 5, 6});
-    const FrequencyChartAnalysis chart = AnalyzeFrequencyChart(store, 3399);
-    EXPECT_EQ(chart.largest, 3400);
-    EXPECT_EQ(chart.smallest, 0);
-    EXPECT_DOUBLE_EQ(chart.scale, 0.1);
-    EXPECT_EQ(chart.labelStep, 161);
-    ASSERT_FALSE(chart.ticks.empty());
-    for (const FrequencyChartTick& tick : chart.ticks) {
-        EXPECT_LT(tick.height, 335);
-        EXPECT_EQ(tick.labelled, tick.value % 161 == 0) << tick.value;
-    }
-    EXPECT_EQ(chart.ticks.back().height, 334);
-    EXPECT_EQ(chart.BarTop(1), 15);
-}
-
-TEST(AnalyzeFrequencyChart, CountsStopAtTheSelectedDrawAndAtTheEndOfTheArchive) {
-    DrawStore store = EveryNumberOnceStore();
-    const FrequencyChartAnalysis upToSecond = AnalyzeFrequencyChart(store, 1);
-    EXPECT_EQ(upToSecond.counts[12], 1);
-    EXPECT_EQ(upToSecond.counts[13], 0);
-    const FrequencyChartAnalysis pastTheEnd = AnalyzeFrequencyChart(store, 500);
-    EXPECT_EQ(pastTheEnd.counts[42], 1);
 }
 
 // --- Drawing ----------------------------------------------------------------
@@ -279,12 +171,12 @@ class FrequencyChartScreenTest : public ProgramTest {};
 
 TEST_F(FrequencyChartScreenTest, OpensFromTheChartDateScreenOnTheSelectedDraw) {
     AnalyzerWindow& dateScreen = OpenScreen(kChartDateButton);
-    Click(dateScreen, 1025);
-    ASSERT_EQ(DrawCursor, 0);
-    Click(dateScreen, 1020);
+    Click(dateScreen, command::kFirstEnteredDraw);
+    ASSERT_EQ(Program().DrawCursor, 0);
+    Click(dateScreen, command::kOpenFollowOn);
     AnalyzerWindow& chart = Front();
     ASSERT_EQ(chart.Title(), "Frequency Chart");
-    ASSERT_EQ(ScreenId, 11);
+    ASSERT_EQ(Program().ScreenId, screen::kFrequencyChart);
 
     const RecordingDeviceContext paint = PaintAll(chart);
     EXPECT_EQ(paint.TextAt(51, 415)->text, "Wednesday March  1, 1995      (1 Draw)");
@@ -292,10 +184,10 @@ TEST_F(FrequencyChartScreenTest, OpensFromTheChartDateScreenOnTheSelectedDraw) {
     // A repaint draws the same picture again.
     EXPECT_EQ(PaintAll(chart).Calls(), paint.Calls());
 
-    Click(chart, 1017);
-    EXPECT_EQ(ScreenId, 5);
-    Click(dateScreen, 1026);
-    Click(dateScreen, 1020);
+    Click(chart, command::kExitFollowOn);
+    EXPECT_EQ(Program().ScreenId, screen::kChartDate);
+    Click(dateScreen, command::kLastEnteredDraw);
+    Click(dateScreen, command::kOpenFollowOn);
     const RecordingDeviceContext newest = PaintAll(Front());
     EXPECT_EQ(newest.TextAt(51, 415)->text, "Wednesday February 26, 1997   (209 Draws)");
     EXPECT_EQ(newest.TextAt(3, 347 - 331)->text, "  37");

@@ -1,19 +1,18 @@
-// The 'OVERDUE' Chart: the weighted ratings of the five bands, the shift to a
-// lowest rating of 0, the bar heights in steps of 4 pixels, and the drawing.
+// The 'OVERDUE' Chart screen: its fixed scale and the drawing of the bars.
 #include "analyses/overdue_screen.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "analyses/overdue_stores.h"
 #include "draw_history/draw_store.h"
 #include "platform/recording_device_context.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
+#include "shell/program_state.h"
 #include "support/test_support.h"
-#include "support/two_year_store.h"
 
 namespace zt::testing {
 namespace {
@@ -23,172 +22,16 @@ using platform::Pen;
 using platform::RecordingDeviceContext;
 using platform::TextCall;
 
-constexpr int kOverdueButton = 1003;
-constexpr double kAbsent = 15.0 / 7.0;
+constexpr int kOverdueButton = command::OpenScreen(screen::kOverdue);
 
 const Pen kBarPen{PenStyle::Solid, 3, palette::DarkRed};
 const Pen kGuidePen{PenStyle::Dotted, 1, palette::Magenta};
-
-DrawStore EmptyStoreWith(const std::map<int, DrawRow>& rows) {
-    DrawStore store = TwoYearStore(EmptyRow);
-    for (const auto& [r, row] : rows) store.TwoYearTable[static_cast<std::size_t>(r)] = row;
-    return store;
-}
-
-// A few draws at the edges of the bands: 21..26 in the last row of band 1,
-// 27..32 in the first of band 2, 1 and 3 in the last of band 3, 1 and 2 in the
-// first of band 4, and 1..6 in all twelve rows of band 5. Every other row is
-// empty, and 7..12 and 33..42 are never drawn.
-DrawStore BandEdgeStore() {
-    std::map<int, DrawRow> rows = {
-        {104, DrawRow{21, 22, 23, 24, 25, 26}},
-        {105, DrawRow{27, 28, 29, 30, 31, 32}},
-        {182, DrawRow{1, 3, 13, 14, 15, 16}},
-        {183, DrawRow{1, 2, 17, 18, 19, 20}},
-    };
-    for (int r = 197; r <= 208; ++r) rows[r] = DrawRow{1, 2, 3, 4, 5, 6};
-    return EmptyStoreWith(rows);
-}
-
-// Every number drawn the same number of times in each band (14, 7, 3, 2 and
-// 1 times), the rows left over empty: all ratings are equal and below 0.
-DrawStore EqualRatingsStore() {
-    DrawStore store = TwoYearStore(EmptyRow);
-    const int fullRows[] = {98, 49, 21, 14, 7};
-    int band = 0;
-    for (const OverdueBlock& block : OverdueBlocks()) {
-        for (int i = 0; i < fullRows[band]; ++i) {
-            DrawRow row{};
-            for (int j = 0; j < 6; ++j)
-                row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((i % 7) * 6 + j + 1);
-            store.TwoYearTable[static_cast<std::size_t>(block.firstRow + i)] = row;
-        }
-        ++band;
-    }
-    return store;
-}
-
-// The bar tops of BandEdgeStore, scale 31: 3.6, 9.5 and 13.1 pixels for 2, 3
-// and 4 to 6; 312 to 323 pixels for the numbers drawn in bands 1 to 4 alone
-// and those never drawn.
-int BandEdgeTop(int n) {
-    if (n <= 2) return 356;
-    if (n == 3) return 347;
-    if (n <= 6) return 343;
-    if (n >= 13 && n <= 16) return 39;
-    if (n >= 17 && n <= 20) return 43;
-    return 35;
-}
 
 std::vector<LineCall> LinesWith(const RecordingDeviceContext& dc, const Pen& pen) {
     std::vector<LineCall> lines;
     for (const LineCall& line : dc.Lines())
         if (line.pen == pen) lines.push_back(line);
     return lines;
-}
-
-// --- Ratings --------------------------------------------------------------
-
-TEST(OverdueBlocks, BandsBetweenThePeriodsFirstRowsWithTheHalfLengthsAsDivisors) {
-    const OverdueBlock expected[] = {
-        {1, 104, 1, 104}, {105, 156, 2, 52}, {157, 182, 3, 26}, {183, 196, 4, 13}, {197, 208, 5, 6},
-    };
-    const std::array<OverdueBlock, 5> blocks = OverdueBlocks();
-    for (std::size_t p = 0; p < blocks.size(); ++p) {
-        EXPECT_EQ(blocks[p].firstRow, expected[p].firstRow) << "band " << p + 1;
-        EXPECT_EQ(blocks[p].lastRow, expected[p].lastRow) << "band " << p + 1;
-        EXPECT_EQ(blocks[p].weight, expected[p].weight) << "band " << p + 1;
-        EXPECT_EQ(blocks[p].divisor, expected[p].divisor) << "band " << p + 1;
-    }
-}
-
-TEST(AnalyzeOverdue, EachBandWeighsItsDrawsWithItsWeightAndDivisor) {
-    DrawStore store = BandEdgeStore();
-    const OverdueAnalysis a = AnalyzeOverdue(store);
-    const struct {
-        int number;
-        double rating;
-    } cases[] = {
-        {7, kAbsent},  // never drawn: the largest rating
-        {42, kAbsent},
-        {21, kAbsent - 1.0 / 104},                // once in band 1
-        {27, kAbsent - 2.0 / 52},                 // once in band 2
-        {13, kAbsent - 3.0 / 26},                 // once in band 3
-        {17, kAbsent - 4.0 / 13},                 // once in band 4 (of 14 rows)
-        {4, kAbsent - 5.0 * 12 / 6},              // twelve times in band 5
-        {2, kAbsent - 4.0 / 13 - 10},             // bands 4 and 5
-        {3, kAbsent - 3.0 / 26 - 10},             // bands 3 and 5
-        {1, kAbsent - 3.0 / 26 - 4.0 / 13 - 10},  // bands 3, 4 and 5
-    };
-    for (const auto& c : cases)
-        EXPECT_NEAR(a.unshiftedRatings[static_cast<std::size_t>(c.number)], c.rating, 1e-12) << "number " << c.number;
-}
-
-TEST(AnalyzeOverdue, ShiftMakesTheLowestRatingZeroAndBarsStepBy4Pixels) {
-    DrawStore store = BandEdgeStore();
-    const OverdueAnalysis a = AnalyzeOverdue(store);
-    const double lowest = kAbsent - 3.0 / 26 - 4.0 / 13 - 10;
-    EXPECT_NEAR(a.shift, lowest, 1e-12);
-    EXPECT_NEAR(a.highest, kAbsent - lowest, 1e-12);
-    // 331 / 10.4231 = 31.76.
-    EXPECT_EQ(a.scale, 31);
-    const struct {
-        int number;
-        double rating;
-        int height;
-    } cases[] = {
-        {1, 0, 0},
-        {2, 3.0 / 26, 0},              // 3.6 pixels: under 4, a stub
-        {3, 4.0 / 13, 8},              // 9.5 pixels
-        {4, 3.0 / 26 + 4.0 / 13, 12},  // 13.1 pixels
-        {17, 10 + 3.0 / 26, 312},
-        {13, 10 + 4.0 / 13, 316},
-        {7, 10 + 3.0 / 26 + 4.0 / 13, 320},
-    };
-    for (const auto& c : cases) {
-        const auto n = static_cast<std::size_t>(c.number);
-        EXPECT_NEAR(a.ratings[n], c.rating, 1e-12) << "number " << c.number;
-        EXPECT_EQ(a.heights[n], c.height) << "number " << c.number;
-    }
-}
-
-TEST(AnalyzeOverdue, NoShiftWhenNoRatingIsNegative) {
-    DrawStore store = EmptyStoreWith({{208, DrawRow{1, 2, 3, 4, 5, 6}}});
-    const OverdueAnalysis a = AnalyzeOverdue(store);
-    EXPECT_EQ(a.shift, 0);
-    EXPECT_NEAR(a.ratings[1], kAbsent - 5.0 / 6, 1e-12);
-    EXPECT_NEAR(a.highest, kAbsent, 1e-12);
-    EXPECT_EQ(a.scale, 154);
-    // The bars start from rating 0, not from the lowest rating 1.31.
-    EXPECT_EQ(a.heights[1], 200);
-    EXPECT_EQ(a.heights[7], 328);
-}
-
-TEST(AnalyzeOverdue, BarsRunFrom42DownTo1WithGuidesAboveTheirTops) {
-    DrawStore store = BandEdgeStore();
-    const OverdueAnalysis a = AnalyzeOverdue(store);
-    ASSERT_EQ(a.bars.size(), 42u);
-    for (std::size_t i = 0; i < a.bars.size(); ++i) {
-        const int n = 42 - static_cast<int>(i);
-        const OverdueBar& bar = a.bars[i];
-        EXPECT_EQ(bar.number, n);
-        EXPECT_EQ(bar.x, 13 * n + 54);
-        EXPECT_EQ(bar.top, BandEdgeTop(n)) << "number " << n;
-        EXPECT_EQ(bar.guideLine, BandEdgeTop(n) < 355) << "number " << n;
-    }
-}
-
-TEST(AnalyzeOverdue, EqualRatingsDrawEveryBarAsAStub) {
-    DrawStore store = EqualRatingsStore();
-    const OverdueAnalysis a = AnalyzeOverdue(store);
-    EXPECT_LT(a.shift, 0);
-    EXPECT_EQ(a.highest, 0);
-    EXPECT_EQ(a.scale, 1) << "no range to divide by";
-    for (std::size_t n = 1; n <= 42; ++n) EXPECT_EQ(a.ratings[n], 0) << "number " << n;
-    for (const OverdueBar& bar : a.bars) {
-        EXPECT_EQ(bar.top, 356) << "number " << bar.number;
-        EXPECT_FALSE(bar.guideLine) << "number " << bar.number;
-    }
 }
 
 // --- Drawing --------------------------------------------------------------
@@ -214,7 +57,7 @@ TEST_F(OverdueScreenTest, FixedAxisOfZeroToTenWhateverTheDraws) {
             EXPECT_EQ(label->text, FormatInt(k, 2));
             EXPECT_EQ(label->textColour, palette::DarkBlue);
         }
-        Click(screen, 1013);
+        Click(screen, command::kExit);
     }
 }
 
@@ -268,9 +111,9 @@ TEST_F(OverdueScreenTest, EqualRatingsShowOnlyStubs) {
 
 TEST_F(OverdueScreenTest, ExitReturnsToTheMainWindow) {
     AnalyzerWindow& screen = OpenScreen(kOverdueButton);
-    EXPECT_EQ(ScreenId, 4);
-    Click(screen, 1013);
-    EXPECT_EQ(ScreenId, 0);
+    EXPECT_EQ(Program().ScreenId, 4);
+    Click(screen, command::kExit);
+    EXPECT_EQ(Program().ScreenId, 0);
     EXPECT_EQ(&Front(), main_);
 }
 

@@ -12,12 +12,13 @@
 #include <variant>
 #include <vector>
 
+#include "analyses/patterns_stores.h"
 #include "draw_history/draw_store.h"
 #include "platform/recording_device_context.h"
 #include "platform/window_native.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/program_state.h"
 #include "support/test_support.h"
 #include "support/two_year_store.h"
 
@@ -31,17 +32,9 @@ using platform::RecordingDeviceContext;
 using platform::RectangleCall;
 using platform::TextCall;
 
-constexpr int kPatternsButton = 1005;
-constexpr int kConjunctionButton = 1002;
-constexpr int kExit = 1013;
-
-// Rows without 42, except rows 3 and 208, which hold it.
-DrawStore FortyTwoInRows3And208() {
-    DrawStore store = TwoYearStore(RowWithout42);
-    store.TwoYearTable[3] = DrawRow{1, 2, 42, 3, 4, 5};
-    store.TwoYearTable[208] = DrawRow{6, 7, 8, 9, 10, 42};
-    return store;
-}
+constexpr int kPatternsButton = command::OpenScreen(screen::kPatterns);
+constexpr int kConjunctionButton = command::OpenScreen(screen::kConjunction);
+using command::kExit;
 
 RectangleCall MarkOf(int row, int number, Rgb colour) {
     return {3 * row + 5,
@@ -64,33 +57,6 @@ std::string TextAt(const RecordingDeviceContext& dc, int x, int y) {
     return call == nullptr ? "(nothing)" : call->text;
 }
 
-// --- Marks and texts ------------------------------------------------------
-
-TEST(PatternNumberAt, EightPixelBandsFromY24) {
-    const struct {
-        int y, number;
-    } cases[] = {{24, 1}, {31, 1}, {32, 2}, {39, 2}, {200, 23}, {351, 41}, {352, 42}, {359, 42}};
-    for (const auto& c : cases) EXPECT_EQ(PatternNumberAt(c.y), c.number) << "y " << c.y;
-}
-
-TEST(IndicatedNumberText, AlwaysThreeCharacters) {
-    EXPECT_EQ(IndicatedNumberText(7), " 7 ");
-    EXPECT_EQ(IndicatedNumberText(1), " 1 ");
-    EXPECT_EQ(IndicatedNumberText(10), "10 ");
-    EXPECT_EQ(IndicatedNumberText(42), "42 ");
-}
-
-TEST(PatternMarks, EveryNumberOfEveryRowWithTheIndicatedOnesMarked) {
-    const DrawStore store = FortyTwoInRows3And208();
-    const std::vector<PatternMark> marks = PatternMarks(store, 42);
-    ASSERT_EQ(marks.size(), 208u * 6);
-    EXPECT_EQ(marks[0], (PatternMark{1, store.TwoYearTable[1][0], false}));
-    std::vector<PatternMark> indicated;
-    for (const PatternMark& mark : marks)
-        if (mark.indicated) indicated.push_back(mark);
-    EXPECT_EQ(indicated, (std::vector<PatternMark>{{3, 42, true}, {208, 42, true}}));
-}
-
 // --- The screen -----------------------------------------------------------
 
 class PatternsScreenTest : public ProgramTest {
@@ -103,7 +69,7 @@ protected:
 };
 
 TEST_F(PatternsScreenTest, PaintDrawsTheFrameAxisAndTextsBeforeTheMarks) {
-    TestedNumber = 7;
+    Program().TestedNumber = 7;
     PatternsScreen& screen = Open();
     const RecordingDeviceContext dc = PaintAll(screen);
 
@@ -148,21 +114,20 @@ TEST_F(PatternsScreenTest, ClickOnARowBandIndicatesItsNumber) {
         int number;  // 0: ignored
     } cases[] = {{23, 0}, {24, 1}, {31, 1}, {32, 2}, {200, 23}, {352, 42}, {359, 42}, {360, 0}, {373, 0}, {5, 0}};
     for (const auto& c : cases) {
-        TestedNumber = 10;
+        Program().TestedNumber = 10;
         PressAt(screen, 300, c.y);
-        EXPECT_EQ(TestedNumber, c.number == 0 ? 10 : c.number) << "y " << c.y;
-        EXPECT_EQ(screen.PendingClickRowY, -1) << "y " << c.y;
+        EXPECT_EQ(Program().TestedNumber, c.number == 0 ? 10 : c.number) << "y " << c.y;
         PaintAll(screen);
-        EXPECT_EQ(TestedNumber, c.number == 0 ? 10 : c.number) << "y " << c.y << ", after a paint";
+        EXPECT_EQ(Program().TestedNumber, c.number == 0 ? 10 : c.number) << "y " << c.y << ", after a paint";
     }
 }
 
 TEST_F(PatternsScreenTest, XPlaysNoPart) {
     PatternsScreen& screen = Open();
     for (int x : {0, 8, 9, 320, 637}) {
-        TestedNumber = 1;
+        Program().TestedNumber = 1;
         PressAt(screen, x, 8 * 30 + 20);
-        EXPECT_EQ(TestedNumber, 30) << "x " << x;
+        EXPECT_EQ(Program().TestedNumber, 30) << "x " << x;
     }
 }
 
@@ -174,7 +139,7 @@ TEST_F(PatternsScreenTest, ClickRedrawsOnlyTheIndicatedNumberAndTheMarks) {
     PressAt(screen, 100, 8 * 42 + 16);
     screen.SetDrawingRecorder(nullptr);
 
-    EXPECT_EQ(TestedNumber, 42);
+    EXPECT_EQ(Program().TestedNumber, 42);
     EXPECT_TRUE(dc.Lines().empty()) << "no frame or axis outside the paint";
     ASSERT_EQ(dc.Texts().size(), 1u);
     EXPECT_EQ(dc.Texts()[0], (TextCall{604, 5, "42 ", palette::Yellow, palette::LightGrey}));
@@ -228,10 +193,10 @@ TEST_F(PatternsScreenTest, MarksReachTheWindowAfterAClickAndAfterAPaint) {
     PaintAll(screen);
     EXPECT_EQ(surface.pixel(14, 8 * 42 + 20), yellow);
     EXPECT_EQ(surface.pixel(629, 8 * 42 + 20), yellow);
-    EXPECT_EQ(TestedNumber, 42) << "uncovering keeps the indicated number";
+    EXPECT_EQ(Program().TestedNumber, 42) << "uncovering keeps the indicated number";
 
     // A paint shows a number chosen elsewhere; the old highlight goes.
-    TestedNumber = 1;
+    Program().TestedNumber = 1;
     PaintAll(screen);
     EXPECT_EQ(surface.pixel(14, 8 * 42 + 20), purple);
     EXPECT_EQ(surface.pixel(14, 8 * 1 + 20), yellow);
@@ -241,7 +206,7 @@ TEST_F(PatternsScreenTest, RefreshDoesNothingForAnotherScreen) {
     AnalyzerWindow& conjunction = OpenScreen(kConjunctionButton);
     RecordingDeviceContext dc;
     conjunction.SetDrawingRecorder(&dc);
-    SendInternalCommand(CM_PATTERN_REFRESH);
+    SendInternalCommand(command::CM_PATTERN_REFRESH);
     conjunction.SetDrawingRecorder(nullptr);
     EXPECT_TRUE(dc.Calls().empty());
 }
@@ -249,9 +214,9 @@ TEST_F(PatternsScreenTest, RefreshDoesNothingForAnotherScreen) {
 TEST_F(PatternsScreenTest, IndicatedNumberStaysTestedForTheScreensOpenedLater) {
     PatternsScreen& screen = Open();
     PressAt(screen, 300, 8 * 30 + 16);
-    ASSERT_EQ(TestedNumber, 30);
+    ASSERT_EQ(Program().TestedNumber, 30);
     Click(screen, kExit);
-    EXPECT_EQ(ScreenId, 0);
+    EXPECT_EQ(Program().ScreenId, 0);
     EXPECT_EQ(&Front(), main_);
 
     AnalyzerWindow& conjunction = OpenScreen(kConjunctionButton);
@@ -264,7 +229,6 @@ TEST_F(PatternsScreenTest, IndicatedNumberStaysTestedForTheScreensOpenedLater) {
     Click(conjunction, kExit);
 
     PatternsScreen& again = Open();
-    EXPECT_EQ(again.PendingClickRowY, -1);
     EXPECT_EQ(TextAt(PaintAll(again), 604, 5), "30 ");
 }
 

@@ -1,5 +1,5 @@
-// The Regression Analyzer: the drawn flags, the least-squares fit of every
-// period, the texts and line ends it gives, and the drawing of the chart.
+// The Regression Analyzer screen: the drawing of the chart, the period rows in
+// their colours and the regression lines.
 #include "analyses/regression_screen.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "analyses/regression_stores.h"
 #include "draw_history/draw_store.h"
 #include "platform/recording_device_context.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/program_state.h"
 #include "support/test_support.h"
-#include "support/two_year_store.h"
 
 namespace zt::testing {
 namespace {
@@ -28,214 +28,12 @@ using platform::RecordingDeviceContext;
 using platform::RectangleCall;
 using platform::TextCall;
 
-constexpr int kTested = 9;
-constexpr int kRegressionButton = 1001;
+constexpr int kRegressionButton = command::OpenScreen(screen::kRegression);
 
-struct PeriodConstants {
-    int period;
-    int firstRow;
-    int n;
-    int leftX;
-    int base;
-    const char* label;
-    Rgb colour;
-};
+// The colour of each period's row and line, two years first.
+const Rgb kPeriodColours[] = {palette::Blue, palette::DarkGreen, palette::DarkGrey, palette::Red, palette::Magenta};
 
-const PeriodConstants kPeriods[] = {
-    {1, 1, 208, 9, 297, "Past 2 Years", palette::Blue},
-    {2, 105, 104, 321, 263, "Past Year", palette::DarkGreen},
-    {3, 157, 52, 477, 229, "Past 6 Months", palette::DarkGrey},
-    {4, 183, 26, 555, 195, "Past 3 Months", palette::Red},
-    {5, 197, 12, 597, 161, "Past 6 Weeks", palette::Magenta},
-};
-
-// The tested number drawn in exactly the given rows of TwoYearTable, at a
-// different place of the row each time; the other rows hold other numbers.
-DrawStore StoreWithTestedIn(const std::set<int>& rows) {
-    DrawStore store = TwoYearStore([&](int r) {
-        DrawRow row{1, 2, 3, 30, 40, 41};
-        if (rows.count(r) != 0) row[static_cast<std::size_t>(r % 6)] = kTested;
-        return row;
-    });
-    store.TwoYearTable[kNewDrawRow] = DrawRow{kTested, 1, 2, 3, 4, 5};
-    return store;
-}
-
-// Rows of the six-week period from positions 1..12 within it.
-std::set<int> SixWeekRows(const std::set<int>& positions) {
-    std::set<int> rows;
-    for (int j : positions) rows.insert(196 + j);
-    return rows;
-}
-
-std::set<int> RowRange(int first, int last) {
-    std::set<int> rows;
-    for (int r = first; r <= last; ++r) rows.insert(r);
-    return rows;
-}
-
-const RegressionPeriod& PeriodOf(const RegressionAnalysis& a, int p) {
-    return a.periods[static_cast<std::size_t>(p - 1)];
-}
-
-// --- Analysis ---------------------------------------------------------------------
-
-TEST(AnalyzeRegression, FlagsMarkExactlyTheRowsHoldingTheNumber) {
-    const RegressionAnalysis a = AnalyzeRegression(StoreWithTestedIn({1, 2, 3, 4, 5, 100, 208}), kTested);
-    for (int r = 0; r <= kRingSlots; ++r) {
-        const bool held = r == 1 || r == 2 || r == 3 || r == 4 || r == 5 || r == 100 || r == 208;
-        EXPECT_EQ(a.drawn[static_cast<std::size_t>(r)], held ? 1 : 0) << "row " << r;
-    }
-}
-
-TEST(AnalyzeRegression, SixWeekWorkedCase) {
-    const RegressionAnalysis a = AnalyzeRegression(StoreWithTestedIn({207, 208}), kTested);
-    const RegressionPeriod& f = PeriodOf(a, 5);
-    EXPECT_EQ(f.firstRow, 197);
-    EXPECT_EQ(f.n, 12);
-    EXPECT_DOUBLE_EQ(f.meanX, 6.5);
-    EXPECT_DOUBLE_EQ(f.meanY, 1.0 / 6);
-    EXPECT_NEAR(f.sxy, 10, 1e-12);
-    EXPECT_NEAR(f.sxx, 143, 1e-12);
-    EXPECT_NEAR(f.syy, 5.0 / 3, 1e-12);
-    EXPECT_NEAR(f.slope, 10.0 / 143, 1e-12);
-    EXPECT_NEAR(f.intercept, -19.0 / 66, 1e-12);
-    EXPECT_NEAR(f.fittedEnd, -19.0 / 66 + 120.0 / 143, 1e-12);
-    ASSERT_TRUE(f.correlated);
-    EXPECT_NEAR(f.r, 0.6477502756, 1e-9);
-    EXPECT_EQ(f.coefficientText, "  0.6478");
-    EXPECT_EQ(f.percentText, "{41.958%}");
-    EXPECT_EQ(f.factorText, "  69.93");
-    EXPECT_EQ(f.frequencyText, "16.67%");
-    EXPECT_EQ(f.ya, -77);
-    EXPECT_EQ(f.ye, 148);
-    EXPECT_EQ(f.lineLeftX, 597);
-    EXPECT_EQ(f.lineLeftY, 386);
-    EXPECT_EQ(f.lineRightX, 629);
-    EXPECT_EQ(f.lineRightY, 161);
-}
-
-TEST(AnalyzeRegression, NumberNeverDrawnGivesPlaceholdersAndLinesAtTheBase) {
-    const RegressionAnalysis a = AnalyzeRegression(StoreWithTestedIn({}), kTested);
-    for (const PeriodConstants& c : kPeriods) {
-        SCOPED_TRACE(c.label);
-        const RegressionPeriod& f = PeriodOf(a, c.period);
-        EXPECT_EQ(f.firstRow, c.firstRow);
-        EXPECT_EQ(f.n, c.n);
-        EXPECT_EQ(f.meanY, 0);
-        EXPECT_EQ(f.slope, 0);
-        EXPECT_FALSE(f.correlated);
-        EXPECT_EQ(f.coefficientText, "  --.---");
-        EXPECT_EQ(f.percentText, "{--.---%}");
-        EXPECT_EQ(f.factorText, "   0.00");
-        EXPECT_EQ(f.frequencyText, " 0.00%");
-        EXPECT_EQ(f.lineLeftX, c.leftX);
-        EXPECT_EQ(f.lineLeftY, c.base);
-        EXPECT_EQ(f.lineRightX, 629);
-        EXPECT_EQ(f.lineRightY, c.base);
-    }
-}
-
-TEST(AnalyzeRegression, NumberInEveryDrawOfAPeriodHasNoCorrelation) {
-    const RegressionAnalysis a = AnalyzeRegression(StoreWithTestedIn(RowRange(197, 208)), kTested);
-    const RegressionPeriod& f = PeriodOf(a, 5);
-    EXPECT_FALSE(f.correlated);
-    EXPECT_EQ(f.coefficientText, "  --.---");
-    EXPECT_EQ(f.percentText, "{--.---%}");
-    EXPECT_EQ(f.factorText, "   0.00");
-    EXPECT_EQ(f.frequencyText, "100.00") << "only six characters of 100.00%";
-    EXPECT_EQ(f.ya, 270);
-    EXPECT_EQ(f.ye, 270);
-    EXPECT_EQ(f.lineLeftY, 161);
-    // Over two years the same drawings give 12 of 208.
-    EXPECT_TRUE(PeriodOf(a, 1).correlated);
-    EXPECT_EQ(PeriodOf(a, 1).frequencyText, " 5.77%");
-}
-
-TEST(AnalyzeRegression, SixWeekTextsAndLineEnds) {
-    const struct {
-        std::set<int> positions;
-        const char* coefficient;
-        const char* percent;
-        const char* factor;
-        const char* frequency;
-        int ya;
-        int ye;
-        int leftY;
-    } cases[] = {
-        // The drawings at the end of the period: the worked case.
-        {{11, 12}, "  0.6478", "{41.958%}", "  69.93", "16.67%", -77, 148, 386},
-        // Negative correlations keep their sign in front of one space.
-        {{1, 2}, " -0.6478", "{41.958%}", " -69.93", "16.67%", 167, -58, -64},
-        {{1, 11}, " -0.0648", "{ 0.420%}", "  -6.99", "16.67%", 57, 34, 138},
-        {{3}, " -0.3057", "{ 9.345%}", " -24.48", " 8.33%", 65, -13, 83},
-        {{10}, "  0.3057", "{ 9.345%}", "  24.48", " 8.33%", -20, 58, 239},
-        {{3, 5, 6, 7, 8, 9}, " -0.0483", "{ 0.233%}", "  -6.99", "50.00%", 147, 124, 138},
-    };
-    for (const auto& c : cases) {
-        const RegressionAnalysis a = AnalyzeRegression(StoreWithTestedIn(SixWeekRows(c.positions)), kTested);
-        const RegressionPeriod& f = PeriodOf(a, 5);
-        SCOPED_TRACE(c.coefficient);
-        EXPECT_EQ(f.coefficientText, c.coefficient);
-        EXPECT_EQ(f.percentText, c.percent);
-        EXPECT_EQ(f.factorText, c.factor);
-        EXPECT_EQ(f.frequencyText, c.frequency);
-        EXPECT_EQ(f.ya, c.ya);
-        EXPECT_EQ(f.ye, c.ye);
-        EXPECT_EQ(f.lineLeftY, c.leftY);
-        EXPECT_EQ(f.lineRightY, 161);
-    }
-}
-
-TEST(AnalyzeRegression, FittedValuesAreTruncatedSeparatelyTowardZero) {
-    // 270a and 270e for the tested number drawn in the given six-week positions.
-    const struct {
-        std::set<int> positions;
-        double a270;
-        double e270;
-        int leftY;  // 161 + trunc(270e) - trunc(270a)
-    } cases[] = {
-        // -77.7 and 148.8: 225, where truncating the difference of 226.6 gives 226.
-        {{11, 12}, -77.727, 148.846, 386},
-        // -20.5 and 58.8: 78, where the difference gives 79 and rounding both 79.
-        {{10}, -20.455, 58.846, 239},
-        // 65.5 and -13.8: -78, where flooring -13.8 would give -79.
-        {{3}, 65.455, -13.846, 83},
-        // 147.3 and 124.6: -23, where the difference gives -22.
-        {{3, 5, 6, 7, 8, 9}, 147.273, 124.615, 138},
-    };
-    for (const auto& c : cases) {
-        const RegressionAnalysis a = AnalyzeRegression(StoreWithTestedIn(SixWeekRows(c.positions)), kTested);
-        const RegressionPeriod& f = PeriodOf(a, 5);
-        EXPECT_NEAR(270 * f.intercept, c.a270, 1e-3);
-        EXPECT_NEAR(270 * f.fittedEnd, c.e270, 1e-3);
-        EXPECT_EQ(f.lineLeftY, c.leftY) << c.a270 << " " << c.e270;
-    }
-}
-
-TEST(AnalyzeRegression, ThirtyDrawingsOfTwoYears) {
-    // Drawn in the first 30 of the 208 draws, none in the last year.
-    const RegressionAnalysis a = AnalyzeRegression(StoreWithTestedIn(RowRange(1, 30)), kTested);
-    const RegressionPeriod& f = PeriodOf(a, 1);
-    EXPECT_EQ(f.frequencyText, "14.42%");
-    EXPECT_EQ(f.coefficientText, " -0.6085");
-    EXPECT_EQ(f.percentText, "{37.029%}");
-    EXPECT_EQ(f.factorText, "  -3.56");
-    EXPECT_EQ(f.ya, 139);
-    EXPECT_EQ(f.ye, -60);
-    EXPECT_EQ(f.lineLeftX, 9);
-    EXPECT_EQ(f.lineLeftY, 98);
-    EXPECT_EQ(PeriodOf(a, 2).coefficientText, "  --.---");
-    EXPECT_EQ(PeriodOf(a, 2).frequencyText, " 0.00%");
-}
-
-TEST(AnalyzeRegression, NothingCarriesOverFromAnEarlierAnalysis) {
-    const DrawStore store = StoreWithTestedIn({207, 208});
-    AnalyzeRegression(StoreWithTestedIn(RowRange(1, 208)), kTested);
-    const RegressionAnalysis again = AnalyzeRegression(store, kTested);
-    EXPECT_EQ(PeriodOf(again, 5).coefficientText, "  0.6478");
-    EXPECT_EQ(std::count(again.drawn.begin(), again.drawn.end(), 1), 2);
-}
+Rgb ColourOf(const PeriodConstants& c) { return kPeriodColours[c.period - 1]; }
 
 // --- The screen -------------------------------------------------------------------
 
@@ -243,7 +41,7 @@ class RegressionScreenTest : public ProgramTest {
 protected:
     RecordingDeviceContext PaintOf(DrawStore store, int testedNumber) {
         ProgramDrawStore() = std::move(store);
-        TestedNumber = static_cast<std::int16_t>(testedNumber);
+        Program().TestedNumber = static_cast<std::int16_t>(testedNumber);
         AnalyzerWindow& screen = OpenScreen(kRegressionButton);
         EXPECT_NE(dynamic_cast<RegressionScreen*>(&screen), nullptr);
         return PaintAll(screen);
@@ -353,7 +151,7 @@ TEST_F(RegressionScreenTest, EveryPeriodRowInItsColourAndAtItsHeight) {
             const TextCall* drawn = dc.TextAt(x, y);
             ASSERT_NE(drawn, nullptr) << text;
             EXPECT_EQ(drawn->text, text);
-            EXPECT_EQ(drawn->textColour, c.colour) << text;
+            EXPECT_EQ(drawn->textColour, ColourOf(c)) << text;
         }
     }
 }
@@ -374,7 +172,7 @@ TEST_F(RegressionScreenTest, PeriodLinesComeLastPeriodOneFirstEachAfterItsRow) {
         if (line.pen.width == 3) periodLines.push_back(line);
     std::vector<LineCall> expected;
     for (const PeriodConstants& c : kPeriods)
-        expected.push_back({c.leftX, c.base, 629, c.base, Pen{PenStyle::Solid, 3, c.colour}, palette::LightGrey});
+        expected.push_back({c.leftX, c.base, 629, c.base, Pen{PenStyle::Solid, 3, ColourOf(c)}, palette::LightGrey});
     EXPECT_EQ(periodLines, expected) << "horizontal at the bases, in period order";
 
     std::ptrdiff_t previous = std::max(lastDrawingLine, lastAxisLine);

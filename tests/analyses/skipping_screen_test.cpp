@@ -1,5 +1,5 @@
-// The Skipping Habit Table: the skip counts, the drawing of the table and its
-// grid, and the selection commands that redraw only the table.
+// The Skipping Habit Table screen: the drawing of the table and its grid, and
+// the selection commands that redraw only the table.
 #include "analyses/skipping_screen.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "analyses/skipping.h"
+#include "analyses/skipping_stores.h"
 #include "draw_history/draw_store.h"
 #include "platform/recording_device_context.h"
 #include "platform/window_native.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/program_state.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -30,125 +32,7 @@ using platform::RecordingDeviceContext;
 using platform::RectangleCall;
 using platform::TextCall;
 
-constexpr int kTested = 7;
-constexpr int kSkippingButton = 1008;
-
-// `draws` draws in which the tested number stands only at the given archive
-// indexes (in the fourth position, between other numbers).
-DrawStore StoreWithTestedAt(const std::vector<int>& indexes, int draws = 209) {
-    DrawStore store;
-    store.DrawArchive.assign(static_cast<std::size_t>(draws), DrawRow{1, 2, 3, 30, 40, 41});
-    for (int i : indexes) store.DrawArchive[static_cast<std::size_t>(i)] = DrawRow{1, 2, 3, kTested, 40, 41};
-    store.TotalDraws = static_cast<std::int16_t>(draws);
-    return store;
-}
-
-std::vector<int> AllIndexes(int draws) {
-    std::vector<int> indexes(static_cast<std::size_t>(draws));
-    for (int i = 0; i < draws; ++i) indexes[static_cast<std::size_t>(i)] = i;
-    return indexes;
-}
-
-// The bins that hold something, bin -> count.
-std::map<int, int> Filled(const SkipBins& bins) {
-    std::map<int, int> filled;
-    for (int s = 0; s < kSkipBinCount; ++s)
-        if (bins[static_cast<std::size_t>(s)] != 0) filled[s] = bins[static_cast<std::size_t>(s)];
-    return filled;
-}
-
-// --- Counting -------------------------------------------------------------
-
-TEST(CountSkips, WorkedCaseOfFourDrawings) {
-    const DrawStore store = StoreWithTestedAt({0, 1, 5, 200});
-    const struct {
-        int period;
-        std::map<int, int> bins;
-    } cases[] = {
-        // Index 0 lies outside the two years; index 1 comes back at once, 5
-        // after three draws, 200 after 194, and the run 201..208 is current.
-        {1, {{0, 1}, {3, 1}, {99, 1}, {8, 1}}},
-        {2, {{99, 1}, {8, 1}}},
-        {5, {{99, 1}, {8, 1}}},
-        {6, {{0, 2}, {3, 1}, {99, 1}, {8, 1}}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Filled(CountSkips(store, kTested, c.period)), c.bins) << "period " << c.period;
-}
-
-TEST(CountSkips, NumberNeverDrawnHasOneRunOf99OrMoreInEveryPeriod) {
-    const DrawStore store = StoreWithTestedAt({});
-    for (int period = 1; period <= 6; ++period)
-        EXPECT_EQ(Filled(CountSkips(store, kTested, period)), (std::map<int, int>{{99, 1}})) << "period " << period;
-}
-
-TEST(CountSkips, CurrentRunAndSkipsAcrossThePeriodStart) {
-    const struct {
-        const char* what;
-        std::vector<int> indexes;
-        int period;
-        std::map<int, int> bins;
-    } cases[] = {
-        {"drawn in the newest draw: no current run", {200, 208}, 1, {{99, 1}, {7, 1}}},
-        {"last drawn at 203: five draws without it", {203}, 1, {{99, 1}, {5, 1}}},
-        {"two consecutive draws give a skip of 0", {206, 207}, 5, {{99, 1}, {0, 1}, {1, 1}}},
-        {"first drawing in six weeks measured from one before them", {150, 200}, 5, {{49, 1}, {8, 1}}},
-        {"drawn just before six weeks: only the current run", {196}, 5, {{12, 1}}},
-        {"drawn in the first draw of six weeks", {197}, 5, {{99, 1}, {11, 1}}},
-        {"drawn just before the year", {104}, 2, {{99, 1}}},
-        {"drawn in the first draw of the year", {105}, 2, {{99, 2}}},
-        {"drawn in the first draw of three months", {183}, 4, {{99, 1}, {25, 1}}},
-        {"index 1 is the first draw of two years", {1}, 1, {{1, 1}, {99, 1}}},
-        {"index 0 counts in every draw since the first", {0}, 6, {{0, 1}, {99, 1}}},
-        {"a skip of exactly 98 keeps its own bin", {98, 197}, 1, {{98, 2}, {11, 1}}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Filled(CountSkips(StoreWithTestedAt(c.indexes), kTested, c.period)), c.bins) << c.what;
-}
-
-TEST(CountSkips, NumberInEveryDrawOnlyComesBackAtOnce) {
-    const DrawStore store = StoreWithTestedAt(AllIndexes(209));
-    const std::map<int, int> expected[] = {{}, {{0, 208}}, {{0, 104}}, {{0, 52}}, {{0, 26}}, {{0, 12}}, {{0, 209}}};
-    for (int period = 1; period <= 6; ++period)
-        EXPECT_EQ(Filled(CountSkips(store, kTested, period)), expected[period]) << "period " << period;
-}
-
-TEST(CountSkips, FollowsAnArchiveGrownBySavedDraws) {
-    // 210 draws: the newest is index 209 and six weeks are 198 to 209.
-    EXPECT_EQ(Filled(CountSkips(StoreWithTestedAt({205}, 210), kTested, 5)), (std::map<int, int>{{99, 1}, {4, 1}}));
-    EXPECT_EQ(Filled(CountSkips(StoreWithTestedAt({197}, 210), kTested, 5)), (std::map<int, int>{{12, 1}}));
-    EXPECT_EQ(Filled(CountSkips(StoreWithTestedAt({0, 209}, 210), kTested, 6)), (std::map<int, int>{{0, 1}, {99, 1}}));
-    EXPECT_EQ(Filled(CountSkips(StoreWithTestedAt(AllIndexes(210), 210), kTested, 6)), (std::map<int, int>{{0, 210}}));
-}
-
-TEST(CountSkips, ReadsNoDrawBeyondTheStoredOnes) {
-    DrawStore store = StoreWithTestedAt({100});
-    store.TotalDraws = 300;
-    EXPECT_EQ(Filled(CountSkips(store, kTested, 6)), (std::map<int, int>{{99, 2}}));
-    store.TotalDraws = 0;
-    EXPECT_EQ(Filled(CountSkips(store, kTested, 6)), (std::map<int, int>{}));
-}
-
-TEST(CountSkips, BinsAddUpToTheDrawingsInThePeriodPlusTheCurrentRun) {
-    DrawStore store = DrawStore::Shipped();
-    store.PrepareDrawStore();
-    const int lengths[] = {0, 208, 104, 52, 26, 12, 209};
-    const int newest = store.TotalDraws - 1;
-    for (int number = 1; number <= 42; ++number) {
-        auto holds = [&](int i) {
-            const DrawRow& row = store.DrawArchive[static_cast<std::size_t>(i)];
-            return std::find(row.begin(), row.end(), number) != row.end();
-        };
-        for (int period = 1; period <= 6; ++period) {
-            int drawings = 0;
-            for (int i = newest - lengths[period] + 1; i <= newest; ++i) drawings += holds(i) ? 1 : 0;
-            const SkipBins bins = CountSkips(store, number, period);
-            int sum = 0;
-            for (std::int16_t count : bins) sum += count;
-            EXPECT_EQ(sum, drawings + (holds(newest) ? 0 : 1)) << "number " << number << " period " << period;
-        }
-    }
-}
+constexpr int kSkippingButton = command::OpenScreen(screen::kSkipping);
 
 // --- The table's drawing ----------------------------------------------------
 
@@ -296,14 +180,14 @@ class SkippingScreenTest : public ProgramTest {
 protected:
     AnalyzerWindow& OpenSkipping() {
         AnalyzerWindow& screen = OpenScreen(kSkippingButton);
-        EXPECT_EQ(ScreenId, 9);
+        EXPECT_EQ(Program().ScreenId, 9);
         EXPECT_NE(dynamic_cast<SkippingScreen*>(&screen), nullptr);
         return screen;
     }
 };
 
 TEST_F(SkippingScreenTest, PaintDrawsTheFixedGridThenTheTable) {
-    TestedNumber = 12;
+    Program().TestedNumber = 12;
     AnalyzerWindow& screen = OpenSkipping();
     const RecordingDeviceContext dc = PaintAll(screen);
     const std::vector<LineCall> lines = dc.Lines();
@@ -370,11 +254,11 @@ TEST_F(SkippingScreenTest, PaintDrawsTheFixedGridThenTheTable) {
 }
 
 TEST_F(SkippingScreenTest, OpensOnTwoYearsAndKeepsTheTestedNumber) {
-    TestedNumber = 30;
-    PeriodIndex = 6;
+    Program().TestedNumber = 30;
+    Program().PeriodIndex = 6;
     AnalyzerWindow& screen = OpenSkipping();
-    EXPECT_EQ(PeriodIndex, 1);
-    EXPECT_EQ(TestedNumber, 30);
+    EXPECT_EQ(Program().PeriodIndex, 1);
+    EXPECT_EQ(Program().TestedNumber, 30);
     const RecordingDeviceContext dc = PaintAll(screen);
     ASSERT_NE(dc.TextAt(610, 7), nullptr);
     EXPECT_EQ(dc.TextAt(610, 7)->text, "30  ");
@@ -410,7 +294,7 @@ TEST_F(SkippingScreenTest, SelectionCommandsRedrawOnlyTheTable) {
     };
     for (const Selection& c : cases) {
         SCOPED_TRACE(c.what);
-        TestedNumber = static_cast<std::int16_t>(c.startNumber);
+        Program().TestedNumber = static_cast<std::int16_t>(c.startNumber);
         AnalyzerWindow& screen = OpenSkipping();
         Settle();
         platform::ClientWidget& client = *screen.Native()->client;
@@ -426,8 +310,8 @@ TEST_F(SkippingScreenTest, SelectionCommandsRedrawOnlyTheTable) {
         Settle();
         screen.SetDrawingRecorder(nullptr);
 
-        EXPECT_EQ(TestedNumber, c.number);
-        EXPECT_EQ(PeriodIndex, c.period);
+        EXPECT_EQ(Program().TestedNumber, c.number);
+        EXPECT_EQ(Program().PeriodIndex, c.period);
         EXPECT_EQ(drawn.FindText("Tested Number:"), nullptr) << "the screen was repainted";
         EXPECT_EQ(drawn.Rectangles().size(), 100u);
         for (const auto& [at, text] : c.texts) {
@@ -447,16 +331,17 @@ TEST_F(SkippingScreenTest, SelectionCommandsRedrawOnlyTheTable) {
                 ADD_FAILURE() << "no count in the cell of bin " << bin;
         }
 
-        Click(screen, 1013);
-        ASSERT_EQ(ScreenId, 0);
+        Click(screen, command::kExit);
+        ASSERT_EQ(Program().ScreenId, 0);
     }
 }
 
 TEST_F(SkippingScreenTest, RefreshOnAnotherScreenDoesNothing) {
-    AnalyzerWindow& other = OpenScreen(1000);
+    AnalyzerWindow& other = OpenScreen(command::OpenScreen(screen::kFrequency));
     RecordingDeviceContext drawn;
     other.SetDrawingRecorder(&drawn);
-    SkippingRefreshCommand(other, CM_SKIPPING_REFRESH);
+    EXPECT_FALSE(other.HandleCommand(command::CM_SKIPPING_REFRESH, CommandSource::Menu));
+    main_->SendCommand(command::CM_SKIPPING_REFRESH);
     other.SetDrawingRecorder(nullptr);
     EXPECT_TRUE(drawn.Calls().empty());
 }

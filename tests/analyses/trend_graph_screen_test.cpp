@@ -1,6 +1,5 @@
-// The Trend Graph: the draw count and end date, the trend line over at most
-// 600 draws, the drawing with one pen for the whole line, and the screen
-// opened from its date screen.
+// The Trend Graph screen: the drawing with one pen for the whole line, and
+// the screen opened from its date screen.
 #include "analyses/trend_graph_screen.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +10,10 @@
 #include <vector>
 
 #include "draw_history/draw_store.h"
-#include "entry/date_selection.h"
 #include "platform/recording_device_context.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/program_state.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -26,23 +24,9 @@ using platform::Pen;
 using platform::RecordingDeviceContext;
 using platform::TextCall;
 
-constexpr int kGraphDateButton = 1007;
-constexpr int kTested = 5;
+constexpr int kGraphDateButton = command::OpenScreen(screen::kGraphDate);
 
 const Pen kTrendPen{PenStyle::Solid, 4, palette::Red};
-
-// `draws` draws; the tested number stands in those whose index makes `holds` true.
-DrawStore LongStore(int draws, bool (*holds)(int)) {
-    DrawStore store;
-    for (int i = 0; i < draws; ++i)
-        store.DrawArchive.push_back(holds(i) ? DrawRow{1, 2, kTested, 30, 40, 41} : DrawRow{1, 2, 3, 30, 40, 41});
-    store.TotalDraws = static_cast<std::int16_t>(draws);
-    return store;
-}
-
-// Every seventh plotted draw from index 100 on holds the number.
-bool EverySeventhFrom100(int i) { return i >= 100 && (i - 100) % 7 == 6; }
-bool Never(int) { return false; }
 
 // Counts the selections of the trend pen.
 class PenCountingContext : public RecordingDeviceContext {
@@ -59,87 +43,6 @@ std::vector<LineCall> TrendSegments(const RecordingDeviceContext& recorder) {
     for (const LineCall& line : recorder.Lines())
         if (line.pen == kTrendPen) lines.push_back(line);
     return lines;
-}
-
-// --- The trend ----------------------------------------------------------------
-
-TEST(AnalyzeTrend, TheLastDrawAloneIsOneSegment) {
-    const DrawStore store = DrawStore::Shipped();
-    // Index 208 holds 4, 10, 16, 18, 26, 29.
-    const struct {
-        int number;
-        TrendPoint end;
-    } cases[] = {{1, {8, 221}}, {4, {8, 214}}, {29, {8, 214}}, {42, {8, 221}}};
-    for (const auto& c : cases) {
-        const TrendGraph graph = AnalyzeTrend(store, 208, 209, c.number);
-        EXPECT_EQ(graph.drawCount, 1);
-        EXPECT_EQ(graph.countText, "1 Draw");
-        EXPECT_EQ(graph.lastIndex, 208);
-        EXPECT_EQ(graph.toText, "Wednesday  February 26, 1997");
-        EXPECT_EQ(graph.points, (std::vector<TrendPoint>{c.end})) << c.number;
-    }
-}
-
-TEST(AnalyzeTrend, TheShippedHistoryFromTheFirstDraw) {
-    const DrawStore store = DrawStore::Shipped();
-    const TrendGraph graph = AnalyzeTrend(store, 0, 209, 26);
-    EXPECT_EQ(graph.drawCount, 209);
-    EXPECT_EQ(graph.countText, "209  Draws");
-    EXPECT_EQ(graph.lastIndex, 208);
-    EXPECT_EQ(graph.toText, "Wednesday  February 26, 1997");
-    ASSERT_EQ(graph.points.size(), 209u);
-    EXPECT_EQ(graph.points.front().x, 8);
-    EXPECT_EQ(graph.points.back().x, 216);
-    // Each draw with 26 takes the line six pixels up, each other one down.
-    int y = 220;
-    for (int i = 0; i <= 208; ++i) {
-        const DrawRow& draw = store.DrawArchive[static_cast<std::size_t>(i)];
-        y += std::find(draw.begin(), draw.end(), 26) != draw.end() ? -6 : 1;
-        ASSERT_EQ(graph.points[static_cast<std::size_t>(i)], (TrendPoint{8 + i, y})) << i;
-    }
-}
-
-TEST(AnalyzeTrend, AtMost600DrawsArePlotted) {
-    const DrawStore store = LongStore(800, EverySeventhFrom100);
-    const struct {
-        int cursor;
-        int limit;
-        const char* countText;
-        int lastIndex;
-        const char* toText;
-        std::size_t points;
-    } cases[] = {
-        {100, 800, "600  Draws", 699, "Saturday  November 10, 2001", 600},
-        {200, 800, "600  Draws", 799, "Saturday  October 26, 2002", 600},
-        {199, 800, "600  Draws", 798, "Wednesday  October 23, 2002", 600},
-        {201, 800, "599  Draws", 799, "Saturday  October 26, 2002", 599},
-        // The limit ends the line before the archive does.
-        {100, 209, "109  Draws", 208, "Wednesday  February 26, 1997", 109},
-    };
-    for (const auto& c : cases) {
-        const TrendGraph graph = AnalyzeTrend(store, c.cursor, c.limit, kTested);
-        EXPECT_EQ(graph.countText, c.countText) << c.cursor;
-        EXPECT_EQ(graph.lastIndex, c.lastIndex) << c.cursor;
-        EXPECT_EQ(graph.toText, c.toText) << c.cursor;
-        ASSERT_EQ(graph.points.size(), c.points) << c.cursor;
-        EXPECT_EQ(graph.points.front().x, 8);
-        EXPECT_EQ(graph.points.back().x, 7 + static_cast<int>(c.points));
-    }
-}
-
-TEST(AnalyzeTrend, ANumberDrawnOnceInSevenStaysNearTheZeroLine) {
-    const TrendGraph graph = AnalyzeTrend(LongStore(800, EverySeventhFrom100), 100, 800, kTested);
-    ASSERT_EQ(graph.points.size(), 600u);
-    EXPECT_EQ(graph.points[0], (TrendPoint{8, 221}));
-    EXPECT_EQ(graph.points[5], (TrendPoint{13, 226}));
-    EXPECT_EQ(graph.points[6], (TrendPoint{14, 220}));
-    // 600 draws are 85 weeks of seven and five more.
-    EXPECT_EQ(graph.points.back(), (TrendPoint{607, 225}));
-}
-
-TEST(AnalyzeTrend, ANumberNeverDrawnRunsBelowTheWindowUnclamped) {
-    const TrendGraph graph = AnalyzeTrend(LongStore(800, Never), 0, 800, kTested);
-    EXPECT_EQ(graph.points.back(), (TrendPoint{607, 820}));
 }
 
 // --- Drawing ----------------------------------------------------------------
@@ -218,11 +121,11 @@ class TrendGraphScreenTest : public ProgramTest {};
 
 TEST_F(TrendGraphScreenTest, OpensFromTheGraphDateScreenAndFollowsTheTestedNumber) {
     AnalyzerWindow& dateScreen = OpenScreen(kGraphDateButton);
-    ASSERT_EQ(DrawCursor, 0);
-    Click(dateScreen, 1020);
+    ASSERT_EQ(Program().DrawCursor, 0);
+    Click(dateScreen, command::kOpenFollowOn);
     AnalyzerWindow& graph = Front();
     ASSERT_EQ(graph.Title(), "Trend Graph");
-    ASSERT_EQ(ScreenId, 12);
+    ASSERT_EQ(Program().ScreenId, screen::kTrendGraph);
 
     const RecordingDeviceContext paint = PaintAll(graph);
     EXPECT_EQ(paint.TextAt(10, 5)->text, "209  Draws");
@@ -233,18 +136,18 @@ TEST_F(TrendGraphScreenTest, OpensFromTheGraphDateScreenAndFollowsTheTestedNumbe
 
     RecordingDeviceContext upDrawn;
     graph.SetDrawingRecorder(&upDrawn);
-    Click(graph, 1016);
+    Click(graph, command::kNumberUp);
     graph.SetDrawingRecorder(nullptr);
-    EXPECT_EQ(TestedNumber, 2);
+    EXPECT_EQ(Program().TestedNumber, 2);
     ASSERT_NE(upDrawn.TextAt(610, 5), nullptr);
     EXPECT_EQ(upDrawn.TextAt(610, 5)->text, " 2");
     EXPECT_NE(TrendSegments(upDrawn), TrendSegments(paint));
     EXPECT_EQ(TrendSegments(upDrawn), TrendSegments(PaintAll(graph)));
 
-    Click(graph, 1017);
-    ASSERT_EQ(ScreenId, 8);
-    Click(dateScreen, 1026);
-    Click(dateScreen, 1020);
+    Click(graph, command::kExitFollowOn);
+    ASSERT_EQ(Program().ScreenId, screen::kGraphDate);
+    Click(dateScreen, command::kLastEnteredDraw);
+    Click(dateScreen, command::kOpenFollowOn);
     const RecordingDeviceContext last = PaintAll(Front());
     EXPECT_EQ(last.TextAt(10, 5)->text, "1 Draw");
     EXPECT_EQ(last.TextAt(140, 5)->text, "Wednesday February 26, 1997");

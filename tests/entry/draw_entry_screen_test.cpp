@@ -1,6 +1,5 @@
-// The draw-entry screen: its entry rules, what it draws, the clicks that
-// reach the number grid, and the save that stores a draw for this run and
-// the next ones.
+// The draw-entry screen: what it draws, the clicks that reach the number
+// grid, and the save that stores a draw for this run and the next ones.
 #include "entry/draw_entry_screen.h"
 
 #include <QProcess>
@@ -23,11 +22,13 @@
 
 #include "draw_history/draw_store.h"
 #include "draw_history/saved_draws.h"
-#include "entry/date_selection.h"
+#include "entry/calendar_view.h"
 #include "platform/message_box.h"
 #include "platform/recording_device_context.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
+#include "shell/main_window.h"
+#include "shell/program_state.h"
 #include "support/saved_draws_files.h"
 #include "support/test_support.h"
 
@@ -40,48 +41,6 @@ using platform::Pen;
 using platform::PenStyle;
 using platform::RecordingDeviceContext;
 using platform::Rgb;
-
-// ---------------------------------------------------------------------------
-// The entry as a plain value.
-
-DrawEntry EntryOf(DrawRow numbers) { return DrawEntry{numbers}; }
-
-TEST(DrawEntry, AClickAddsToTheLowestEmptySlotOrFreesTheNumbersSlot) {
-    DrawEntry entry = EntryOf({0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(entry.ToggleNumber(5), DrawEntry::Toggle::Added);
-    EXPECT_EQ(entry.Slots, (DrawRow{5, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(entry.ToggleNumber(3), DrawEntry::Toggle::Added);
-    EXPECT_EQ(entry.Slots, (DrawRow{5, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(entry.ToggleNumber(5), DrawEntry::Toggle::Removed);
-    EXPECT_EQ(entry.Slots, (DrawRow{0, 3, 0, 0, 0, 0}));
-    // The freed slot is the lowest empty one again.
-    EXPECT_EQ(entry.ToggleNumber(42), DrawEntry::Toggle::Added);
-    EXPECT_EQ(entry.Slots, (DrawRow{42, 3, 0, 0, 0, 0}));
-}
-
-TEST(DrawEntry, ASeventhNumberIsRefusedAndAChosenOneStillFreesItsSlot) {
-    DrawEntry entry = EntryOf({4, 10, 16, 18, 26, 29});
-    EXPECT_EQ(entry.ToggleNumber(11), DrawEntry::Toggle::Refused);
-    EXPECT_EQ(entry.Slots, (DrawRow{4, 10, 16, 18, 26, 29}));
-    EXPECT_EQ(entry.ToggleNumber(29), DrawEntry::Toggle::Removed);
-    EXPECT_EQ(entry.Slots, (DrawRow{4, 10, 16, 18, 26, 0}));
-}
-
-TEST(DrawEntry, SortsAscendingWithEmptySlotsFirst) {
-    DrawEntry entry = EntryOf({40, 0, 3, 17, 0, 5});
-    entry.Sort();
-    EXPECT_EQ(entry.Slots, (DrawRow{0, 0, 3, 5, 17, 40}));
-    DrawEntry stored = EntryOf({11, 15, 14, 36, 39, 40});
-    EXPECT_EQ(stored.Ascending(), (DrawRow{11, 14, 15, 36, 39, 40}));
-    EXPECT_EQ(stored.Slots, (DrawRow{11, 15, 14, 36, 39, 40}));  // Ascending leaves the slots alone
-}
-
-TEST(DrawEntry, IsValidOnlyWithSixNumbers) {
-    EXPECT_TRUE(EntryOf({4, 10, 16, 18, 26, 29}).IsValid());
-    EXPECT_FALSE(EntryOf({0, 4, 16, 18, 26, 29}).IsValid());
-    EXPECT_FALSE(EntryOf({4, 16, 18, 26, 29, 0}).IsValid());
-    EXPECT_FALSE(EntryOf({0, 0, 0, 0, 0, 0}).IsValid());
-}
 
 TEST(EntryGrid, EachCellOwnsItsWholeRegionAndTheAreaTestBoundsThePresses) {
     struct Case {
@@ -224,20 +183,20 @@ protected:
     // Opens "Enter New or Change Old Data", moves to the TwoYearTable row
     // with the date screen's buttons and presses "Enter/Change Data".
     DrawEntryScreen& OpenEntry(int position) {
-        AnalyzerWindow& date = OpenScreen(1006);
-        for (int p = EntryPosition; p != position;) {
+        AnalyzerWindow& date = OpenScreen(command::OpenScreen(screen::kEntryDate));
+        for (int p = Program().EntryPosition; p != position;) {
             if (position > p) {
-                Click(date, 1022);
+                Click(date, command::kOneDrawAhead);
                 ++p;
             } else if (p - position >= 8) {
-                Click(date, 1023);
+                Click(date, command::kEightDrawsBack);
                 p -= 8;
             } else {
-                Click(date, 1021);
+                Click(date, command::kOneDrawBack);
                 --p;
             }
         }
-        Click(date, 1020);
+        Click(date, command::kOpenFollowOn);
         auto* entry = dynamic_cast<DrawEntryScreen*>(&Front());
         if (entry == nullptr) throw std::runtime_error("Enter/Change Data did not open the draw-entry screen");
         return *entry;
@@ -258,9 +217,8 @@ protected:
     std::optional<std::string> Restart() {
         if (MainWindow() != nullptr) MainWindow()->DestroyNow();
         Settle();
-        ProgramDrawStore() = DrawStore::Shipped();
-        std::optional<std::string> problem = LoadProgramSavedDraws();
-        main_ = AnalyzerWindow::ConstructMainWindow();
+        std::optional<std::string> problem = StartProgram();
+        main_ = ConstructMainWindow();
         main_->Create();
         Settle();
         return problem;
@@ -274,11 +232,11 @@ protected:
 
 TEST_F(DrawEntryScreenTest, OpensOverTheEntryDateScreenWithItsTitle) {
     DrawEntryScreen& entry = OpenEntry(209);
-    EXPECT_EQ(ScreenId, 13);
+    EXPECT_EQ(Program().ScreenId, 13);
     EXPECT_EQ(entry.Title(), "Enter New Data");
     EXPECT_NE(dynamic_cast<AnalyzerWindow*>(entry.ParentScreen()), nullptr);
     EXPECT_EQ(entry.ParentScreen()->Title(), "Enter New or Change Old Data - Select Date");
-    EXPECT_EQ(entry.ClickX(), 1000);  // the first paint set it outside the grid
+    EXPECT_EQ(entry.ClickX(), 1000);  // no press yet
 }
 
 TEST_F(DrawEntryScreenTest, PaintsTheFixedLayoutThenTheEntry) {
@@ -369,7 +327,7 @@ TEST_F(DrawEntryScreenTest, ANewDrawFillsTheBoxesInAscendingOrder) {
     EXPECT_EQ(FramedNumbers(recorder, palette::Red), (std::vector<int>{3, 5, 9, 17, 22, 40}));
     EXPECT_TRUE(FramedNumbers(recorder, palette::LightGrey).empty());
     EXPECT_EQ(MessageOf(recorder), Message::Valid);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{3, 5, 9, 17, 22, 40}));
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{3, 5, 9, 17, 22, 40}));
     // The red frame of 17 sits inside its cell: column 2, row 2.
     const std::vector<LineCall> lines = recorder.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -408,13 +366,13 @@ TEST_F(DrawEntryScreenTest, ChangingTheNewestDrawDeselectsAndSelects) {
 TEST_F(DrawEntryScreenTest, ASeventhNumberChangesNothingAndAChosenOneFreesItsSlot) {
     DrawEntryScreen& entry = OpenEntry(208);
     const RecordingDeviceContext seventh = Choose(entry, 1);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{4, 10, 16, 18, 26, 29}));
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{4, 10, 16, 18, 26, 29}));
     EXPECT_EQ(BoxTexts(seventh), (std::vector<std::string>{"  4 ", " 10 ", " 16 ", " 18 ", " 26 ", " 29 "}));
     EXPECT_TRUE(FramedNumbers(seventh, palette::LightGrey).empty());
     EXPECT_EQ(MessageOf(seventh), Message::Valid);
 
     const RecordingDeviceContext freed = Choose(entry, 29);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 4, 10, 16, 18, 26}));
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 4, 10, 16, 18, 26}));
     EXPECT_EQ(FramedNumbers(freed, palette::LightGrey), (std::vector<int>{29}));
     EXPECT_EQ(MessageOf(freed), Message::Invalid);
 }
@@ -428,13 +386,13 @@ TEST_F(DrawEntryScreenTest, AStoredRowOutOfOrderIsShownAsStoredUntilAClickInTheG
     // Presses outside the grid do not sort.
     EXPECT_TRUE(PressRecorded(entry, 30, 150).Calls().empty());
     EXPECT_TRUE(PressRecorded(entry, 62, 150).Calls().empty());
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{11, 15, 14, 36, 39, 40}));
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{11, 15, 14, 36, 39, 40}));
     EXPECT_EQ(BoxTexts(PaintAll(entry)), (std::vector<std::string>{" 11 ", " 15 ", " 14 ", " 36 ", " 39 ", " 40 "}));
 
     // A refused seventh number is still a click in the grid.
     const RecordingDeviceContext clicked = Choose(entry, 1);
     EXPECT_EQ(BoxTexts(clicked), (std::vector<std::string>{" 11 ", " 14 ", " 15 ", " 36 ", " 39 ", " 40 "}));
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{11, 14, 15, 36, 39, 40}));
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{11, 14, 15, 36, 39, 40}));
 }
 
 TEST_F(DrawEntryScreenTest, OnlyPressesInsideTheGridAreaToggle) {
@@ -452,14 +410,14 @@ TEST_F(DrawEntryScreenTest, OnlyPressesInsideTheGridAreaToggle) {
         EXPECT_EQ(entry.ClickY(), p.y);
         if (p.toggles == 0) {
             EXPECT_TRUE(recorder.Calls().empty());
-            EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, 0}));
             continue;
         }
-        EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, static_cast<std::uint8_t>(p.toggles)}));
+        EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, static_cast<std::uint8_t>(p.toggles)}));
         EXPECT_EQ(FramedNumbers(recorder, palette::Red), (std::vector<int>{p.toggles}));
         // The same press again takes the number off.
         const RecordingDeviceContext again = PressRecorded(entry, p.x, p.y);
-        EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, 0}));
         EXPECT_EQ(FramedNumbers(again, palette::LightGrey), (std::vector<int>{p.toggles}));
     }
 }
@@ -469,25 +427,23 @@ TEST_F(DrawEntryScreenTest, ARepaintRedrawsTheSlotsWithoutChangingThem) {
     Choose(entry, 5);
     Choose(entry, 3);
     const RecordingDeviceContext painted = PaintAll(entry);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 3, 5}));
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 3, 5}));
     EXPECT_EQ(BoxTexts(painted), (std::vector<std::string>{"  0 ", "  0 ", "  0 ", "  0 ", "  3 ", "  5 "}));
     EXPECT_EQ(FramedNumbers(painted, palette::Red), (std::vector<int>{3, 5}));
     EXPECT_EQ(MessageOf(painted), Message::Invalid);
-    // The paint put the click outside the grid: a later refresh toggles nothing.
-    EXPECT_EQ(entry.ClickX(), 1000);
-    SendInternalCommand(CM_ENTRY_CLICK);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 3, 5}));
-    // The refresh reaches only the draw-entry screen.
-    EntryClickCommand(*main_, CM_ENTRY_CLICK);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 3, 5}));
+    // A press is applied once: a later refresh without one toggles nothing.
+    SendInternalCommand(command::CM_ENTRY_CLICK);
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 3, 5}));
+    // The refresh belongs to the draw-entry screen alone.
+    EXPECT_FALSE(main_->HandleCommand(command::CM_ENTRY_CLICK, CommandSource::Menu));
 }
 
 TEST_F(DrawEntryScreenTest, ExitWithoutSavingStoresNothing) {
     DrawEntryScreen& entry = OpenEntry(208);
     Choose(entry, 10);
     Choose(entry, 11);
-    Click(entry, 1017);
-    EXPECT_EQ(ScreenId, 7);
+    Click(entry, command::kExitFollowOn);
+    EXPECT_EQ(Program().ScreenId, 7);
     ExpectSameHistory(ProgramDrawStore(), PreparedShipped());
     EXPECT_FALSE(fs::exists(databasePath_));
 }
@@ -498,10 +454,10 @@ TEST_F(DrawEntryScreenTest, ExitWithoutSavingStoresNothing) {
 TEST_F(DrawEntryScreenTest, AnIncompleteEntryIsNotSaved) {
     DrawEntryScreen& entry = OpenEntry(209);
     for (int n : {5, 3, 40, 17, 22}) Choose(entry, n);
-    Click(entry, 1000);
+    Click(entry, command::kSaveDraw);
     EXPECT_EQ(&Front(), &entry);
-    EXPECT_EQ(ScreenId, 13);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 3, 5, 17, 22, 40}));
+    EXPECT_EQ(Program().ScreenId, 13);
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 3, 5, 17, 22, 40}));
     EXPECT_EQ(MessageOf(PaintAll(entry)), Message::Invalid);
     ExpectSameHistory(ProgramDrawStore(), PreparedShipped());
     EXPECT_TRUE(messages_.empty());
@@ -511,7 +467,7 @@ TEST_F(DrawEntryScreenTest, AnIncompleteEntryIsNotSaved) {
 TEST_F(DrawEntryScreenTest, ASavedNewDrawIsTheNewestAndTheDateScreenShowsIt) {
     DrawEntryScreen& entry = OpenEntry(209);
     for (int n : {5, 3, 40, 17, 22, 9}) Choose(entry, n);
-    Click(entry, 1000);
+    Click(entry, command::kSaveDraw);
     EXPECT_TRUE(messages_.empty());
 
     const DrawRow saved{3, 5, 9, 17, 22, 40};
@@ -528,13 +484,13 @@ TEST_F(DrawEntryScreenTest, ASavedNewDrawIsTheNewestAndTheDateScreenShowsIt) {
 
     // Back on the entry date screen, which now stands on the saved draw as the
     // newest of the grown history, not on an empty next draw.
-    EXPECT_EQ(ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, 7);
     AnalyzerWindow& date = Front();
     EXPECT_EQ(date.Title(), "Enter New or Change Old Data - Select Date");
-    EXPECT_EQ(EntryAnchor, 210);
-    EXPECT_EQ(EntryPosition, 208);
-    EXPECT_EQ(DrawCursor, 209);
-    EXPECT_EQ(DrawCursor, EntryAnchor - 209 + EntryPosition);
+    EXPECT_EQ(Program().EntryAnchor, 210);
+    EXPECT_EQ(Program().EntryPosition, 208);
+    EXPECT_EQ(Program().DrawCursor, 209);
+    EXPECT_EQ(Program().DrawCursor, Program().EntryAnchor - 209 + Program().EntryPosition);
     const RecordingDeviceContext shown = PaintAll(date);
     EXPECT_NE(shown.FindTextContaining("Saturday March  1, 1997"), nullptr);
     std::vector<std::string> boxes;
@@ -545,9 +501,9 @@ TEST_F(DrawEntryScreenTest, ASavedNewDrawIsTheNewestAndTheDateScreenShowsIt) {
     EXPECT_EQ(boxes, (std::vector<std::string>{"  3 ", "  5 ", "  9 ", " 17 ", " 22 ", " 40 "}));
 
     // The next draw is one ahead again, empty.
-    Click(date, 1022);
-    EXPECT_EQ(EntryPosition, 209);
-    EXPECT_EQ(DrawCursor, 210);
+    Click(date, command::kOneDrawAhead);
+    EXPECT_EQ(Program().EntryPosition, 209);
+    EXPECT_EQ(Program().DrawCursor, 210);
 
     // And the draw is there after a restart.
     EXPECT_EQ(Restart(), std::nullopt);
@@ -558,23 +514,23 @@ TEST_F(DrawEntryScreenTest, ASavedNewDrawIsTheNewestAndTheDateScreenShowsIt) {
 TEST_F(DrawEntryScreenTest, TwoNewDrawsInARow) {
     DrawEntryScreen& first = OpenEntry(209);
     for (int n : {5, 3, 40, 17, 22, 9}) Choose(first, n);
-    Click(first, 1000);
-    ASSERT_EQ(ScreenId, 7);
+    Click(first, command::kSaveDraw);
+    ASSERT_EQ(Program().ScreenId, 7);
     AnalyzerWindow& date = Front();
-    Click(date, 1022);
-    Click(date, 1020);
+    Click(date, command::kOneDrawAhead);
+    Click(date, command::kOpenFollowOn);
     auto* second = dynamic_cast<DrawEntryScreen*>(&Front());
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 0, 0, 0, 0, 0}));
     for (int n : {42, 1, 2, 41, 20, 21}) Choose(*second, n);
-    Click(*second, 1000);
+    Click(*second, command::kSaveDraw);
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, 7);
     EXPECT_EQ(ProgramDrawStore().TotalDraws, 211);
     EXPECT_EQ(ProgramDrawStore().TwoYearTable[207], (DrawRow{3, 5, 9, 17, 22, 40}));
     EXPECT_EQ(ProgramDrawStore().TwoYearTable[208], (DrawRow{1, 2, 20, 21, 41, 42}));
-    EXPECT_EQ(EntryAnchor, 211);
-    EXPECT_EQ(DrawCursor, 210);
+    EXPECT_EQ(Program().EntryAnchor, 211);
+    EXPECT_EQ(Program().DrawCursor, 210);
 
     const DrawStore before = ProgramDrawStore();
     EXPECT_EQ(Restart(), std::nullopt);
@@ -585,7 +541,7 @@ TEST_F(DrawEntryScreenTest, AChangedOldDrawIsSeenAtOnceAndAfterARestart) {
     DrawEntryScreen& entry = OpenEntry(208);
     Choose(entry, 10);
     Choose(entry, 11);
-    Click(entry, 1000);
+    Click(entry, command::kSaveDraw);
     EXPECT_TRUE(messages_.empty());
     const DrawRow changed{4, 11, 16, 18, 26, 29};
     const DrawStore& store = ProgramDrawStore();
@@ -594,9 +550,9 @@ TEST_F(DrawEntryScreenTest, AChangedOldDrawIsSeenAtOnceAndAfterARestart) {
     EXPECT_EQ(store.DrawArchive[208], changed);
     EXPECT_EQ(store.TwoYearTable[208], changed);
     EXPECT_EQ(store.Ring.Slots[1], changed);  // ((1 + 208 - 1) mod 208) + 1
-    EXPECT_EQ(ScreenId, 7);
-    EXPECT_EQ(EntryPosition, 208);
-    EXPECT_EQ(DrawCursor, 208);
+    EXPECT_EQ(Program().ScreenId, 7);
+    EXPECT_EQ(Program().EntryPosition, 208);
+    EXPECT_EQ(Program().DrawCursor, 208);
 
     const DrawStore before = ProgramDrawStore();
     EXPECT_EQ(Restart(), std::nullopt);
@@ -605,11 +561,11 @@ TEST_F(DrawEntryScreenTest, AChangedOldDrawIsSeenAtOnceAndAfterARestart) {
 
 TEST_F(DrawEntryScreenTest, ADrawStoredOutOfOrderIsSavedAscending) {
     DrawEntryScreen& entry = OpenEntry(41);
-    Click(entry, 1000);
+    Click(entry, command::kSaveDraw);
     EXPECT_EQ(ProgramDrawStore().DrawArchive[41], (DrawRow{11, 14, 15, 36, 39, 40}));
     EXPECT_EQ(ProgramDrawStore().TwoYearTable[41], (DrawRow{11, 14, 15, 36, 39, 40}));
     EXPECT_EQ(ProgramDrawStore().Ring.Slots[42], (DrawRow{11, 14, 15, 36, 39, 40}));
-    EXPECT_EQ(ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, 7);
 }
 
 TEST_F(DrawEntryScreenTest, ANewDrawAfterSlot208WrapsTheRing) {
@@ -628,15 +584,15 @@ TEST_F(DrawEntryScreenTest, ANewDrawAfterSlot208WrapsTheRing) {
     }
     ASSERT_EQ(store.Ring.NewestSlot, 208);
     DrawEntryScreen& entry = OpenEntry(209);
-    EXPECT_EQ(DrawCursor, 416);
+    EXPECT_EQ(Program().DrawCursor, 416);
     for (int n : {5, 3, 40, 17, 22, 9}) Choose(entry, n);
-    Click(entry, 1000);
+    Click(entry, command::kSaveDraw);
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(store.Ring.NewestSlot, 1);
     EXPECT_EQ(store.Ring.CycleCount, 2);
     EXPECT_EQ(store.TotalDraws, 417);
     EXPECT_EQ(store.Ring.Slots[1], (DrawRow{3, 5, 9, 17, 22, 40}));
-    EXPECT_EQ(EntryAnchor, 417);
+    EXPECT_EQ(Program().EntryAnchor, 417);
 
     const DrawStore before = store;
     EXPECT_EQ(Restart(), std::nullopt);
@@ -675,7 +631,7 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
         Choose(entry, 10);
         Choose(entry, 11);
         const DrawStore before = ProgramDrawStore();
-        Click(entry, 1000);
+        Click(entry, command::kSaveDraw);
 
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_EQ(messages_[0].caption, "Saved Draws");
@@ -683,8 +639,8 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
         EXPECT_NE(messages_[0].text.find(failure.reason), std::string::npos) << messages_[0].text;
         ExpectSameHistory(ProgramDrawStore(), before);
         EXPECT_EQ(&Front(), &entry);
-        EXPECT_EQ(ScreenId, 13);
-        EXPECT_EQ(EntrySlots.Slots, (DrawRow{4, 11, 16, 18, 26, 29}));
+        EXPECT_EQ(Program().ScreenId, 13);
+        EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{4, 11, 16, 18, 26, 29}));
         EXPECT_EQ(BoxTexts(PaintAll(entry)),
                   (std::vector<std::string>{"  4 ", " 11 ", " 16 ", " 18 ", " 26 ", " 29 "}));
 
@@ -693,14 +649,14 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
             sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(holder);
             holder = nullptr;
-            Click(entry, 1000);
-            EXPECT_EQ(ScreenId, 7);
+            Click(entry, command::kSaveDraw);
+            EXPECT_EQ(Program().ScreenId, 7);
             EXPECT_EQ(ProgramDrawStore().DrawArchive[208], (DrawRow{4, 11, 16, 18, 26, 29}));
             EXPECT_EQ(messages_.size(), 1u);
         } else {
-            Click(entry, 1017);
+            Click(entry, command::kExitFollowOn);
         }
-        Click(Front(), 1013);
+        Click(Front(), command::kExit);
         ProgramDrawStore() = PreparedShipped();
     }
 }
@@ -748,15 +704,15 @@ TEST_F(DrawEntryScreenTest, AnUnusableFileIsLeftAloneForTheWholeRun) {
         messages_.clear();
         DrawEntryScreen& entry = OpenEntry(209);
         for (int n : {1, 2, 3, 4, 5, 6}) Choose(entry, n);
-        Click(entry, 1000);
+        Click(entry, command::kSaveDraw);
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_NE(messages_[0].text.find(databasePath_), std::string::npos) << messages_[0].text;
         EXPECT_NE(messages_[0].text.find("when the program started"), std::string::npos) << messages_[0].text;
-        EXPECT_EQ(ScreenId, 13);
+        EXPECT_EQ(Program().ScreenId, 13);
         ExpectSameHistory(ProgramDrawStore(), PreparedShipped());
         EXPECT_EQ(ReadBytes(databasePath_), bytes);
-        Click(entry, 1017);
-        Click(Front(), 1013);
+        Click(entry, command::kExitFollowOn);
+        Click(Front(), command::kExit);
     }
 }
 

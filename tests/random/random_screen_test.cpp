@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <tuple>
@@ -17,8 +18,9 @@
 #include "platform/recording_device_context.h"
 #include "platform/window_native.h"
 #include "random/random_set.h"
+#include "shell/command_ids.h"
 #include "shell/drawing.h"
-#include "shell/screen_framework.h"
+#include "shell/program_state.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -30,8 +32,8 @@ using platform::Pen;
 using platform::RecordingDeviceContext;
 using platform::RectangleCall;
 
-constexpr int kRandomButton = 1009;
-constexpr int kGenerate = 1019;
+constexpr int kRandomButton = command::OpenScreen(screen::kRandom);
+using command::kGenerate;
 
 // The digit pictures, seven rows of three cells, # filled.
 const char* const kDigitPictures[10][7] = {
@@ -102,24 +104,29 @@ protected:
     }
     AnalyzerWindow& OpenRandom() {
         AnalyzerWindow& screen = OpenScreen(kRandomButton);
-        EXPECT_EQ(ScreenId, 10);
+        EXPECT_EQ(Program().ScreenId, screen::kRandom);
         EXPECT_NE(dynamic_cast<RandomScreen*>(&screen), nullptr);
         return screen;
     }
     static void SetClock(platform::TimeOfDay time) {
         platform::SetTimeOfDaySource([time] { return time; });
     }
+    // The seed the program takes from the clock at that time.
+    static std::uint32_t RandomSeedFromClockAt(platform::TimeOfDay time) {
+        SetClock(time);
+        return RandomSeedFromClock();
+    }
 };
 
-TEST_F(RandomScreenTest, PaintSortsTheSetAndDrawsSixBoxesWithTheirDigits) {
+TEST_F(RandomScreenTest, PaintDrawsTheSetSortedInSixBoxesWithTheirDigits) {
     AnalyzerWindow& screen = OpenRandom();
     const RandomNumbers sets[] = {{42, 7, 10, 1, 29, 38}, {9, 8, 6, 5, 3, 2}, {41, 40, 36, 22, 14, 11}};
     for (const RandomNumbers& set : sets) {
-        RandomSet = set;
+        Program().RandomSet = set;
         const RecordingDeviceContext dc = PaintAll(screen);
         RandomNumbers sorted = set;
         std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(RandomSet, sorted) << "sorted in place";
+        EXPECT_EQ(Program().RandomSet, set) << "the paint leaves the set as it was drawn";
 
         const auto& calls = dc.Calls();
         // The frame first, then for each position its box and its digit lines.
@@ -174,7 +181,7 @@ TEST_F(RandomScreenTest, PaintSortsTheSetAndDrawsSixBoxesWithTheirDigits) {
 
 TEST_F(RandomScreenTest, OneDigitValueIsDrawnInTheUnitsPositionOnly) {
     AnalyzerWindow& screen = OpenRandom();
-    RandomSet = {3, 10, 20, 30, 40, 41};
+    Program().RandomSet = {3, 10, 20, 30, 40, 41};
     const RecordingDeviceContext dc = PaintAll(screen);
     const Pen blue{PenStyle::Solid, 1, palette::Blue};
     int units = 0;
@@ -199,17 +206,13 @@ TEST_F(RandomScreenTest, GenerateMakesANewSetAndRepaintsOnlyTheChartArea) {
     platform::ClientWidget& client = *screen.Native()->client;
     ASSERT_TRUE(client.pendingPaint.isEmpty());
 
-    SetClock({14, 3, 27, 55});
-    GenerateRandomSet();
-    const RandomNumbers expected = RandomSet;
-    SetClock({9, 0, 0, 1});
-    GenerateRandomSet();
-    const RandomNumbers before = RandomSet;
-    ASSERT_NE(before, expected);
+    const RandomNumbers expected = GenerateRandomSet(RandomSeedFromClockAt({14, 3, 27, 55}));
+    Program().RandomSet = GenerateRandomSet(RandomSeedFromClockAt({9, 0, 0, 1}));
+    ASSERT_NE(Program().RandomSet, expected);
 
     SetClock({14, 3, 27, 55});
     Button(screen, kGenerate)->click();
-    EXPECT_EQ(RandomSet, expected) << "the new set, in drawing order until painted";
+    EXPECT_EQ(Program().RandomSet, expected) << "the new set, in drawing order";
     EXPECT_EQ(client.pendingPaint, QRegion(3, 3, 634, 391));
     EXPECT_TRUE(client.pendingErase.isEmpty()) << "the chart area is not erased";
 
@@ -218,9 +221,7 @@ TEST_F(RandomScreenTest, GenerateMakesANewSetAndRepaintsOnlyTheChartArea) {
     Settle();
     screen.SetDrawingRecorder(nullptr);
     EXPECT_EQ(drawn.Rectangles().size(), 6u) << "the screen was repainted";
-    RandomNumbers sorted = expected;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(RandomSet, sorted);
+    EXPECT_EQ(Program().RandomSet, expected);
 }
 
 TEST_F(RandomScreenTest, EveryPressGivesASetOfItsOwnTime) {
@@ -229,31 +230,30 @@ TEST_F(RandomScreenTest, EveryPressGivesASetOfItsOwnTime) {
     for (int hundredths : {10, 11, 12}) {
         SetClock({20, 30, 40, hundredths});
         Click(screen, kGenerate);
-        sets.push_back(RandomSet);
-        const std::set<int> distinct(RandomSet.begin(), RandomSet.end());
+        sets.push_back(Program().RandomSet);
+        const std::set<int> distinct(Program().RandomSet.begin(), Program().RandomSet.end());
         EXPECT_EQ(distinct.size(), 6u);
     }
     EXPECT_NE(sets[0], sets[1]);
     EXPECT_NE(sets[1], sets[2]);
     SetClock({20, 30, 40, 11});
     Click(screen, kGenerate);
-    EXPECT_EQ(RandomSet, sets[1]);
+    EXPECT_EQ(Program().RandomSet, sets[1]);
 }
 
 TEST_F(RandomScreenTest, ReopeningShowsThePreviousSetSorted) {
     AnalyzerWindow& first = OpenRandom();
     SetClock({7, 7, 7, 7});
     Click(first, kGenerate);
-    const RandomNumbers shown = RandomSet;
-    ASSERT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-    Click(first, 1013);
-    ASSERT_EQ(ScreenId, 0);
+    const RandomNumbers drawn = Program().RandomSet;
+    const RandomNumbers shown = SortedAscending(drawn);
+    Click(first, command::kExit);
+    ASSERT_EQ(Program().ScreenId, screen::kMainWindowOnly);
 
-    RandomSet = {shown[5], shown[2], shown[0], shown[4], shown[1], shown[3]};
     SetClock({8, 8, 8, 8});
     AnalyzerWindow& again = OpenRandom();
     const RecordingDeviceContext dc = PaintAll(again);
-    EXPECT_EQ(RandomSet, shown);
+    EXPECT_EQ(Program().RandomSet, drawn) << "opening a screen draws no new set";
     const auto boxes = dc.Rectangles();
     ASSERT_EQ(boxes.size(), 6u);
     // The smallest number stands in the first box, in its blue digits.

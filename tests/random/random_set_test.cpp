@@ -1,20 +1,17 @@
 // The random set: six distinct numbers, a repeat drawn again at its position,
-// and a source seeded from the time of day for every set.
+// and a set that follows from its seed alone.
 #include "random/random_set.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <vector>
 
-#include "platform/clock.h"
-
 namespace zt {
 namespace {
-
-using platform::TimeOfDay;
 
 // A source that gives the listed values in turn and counts what was taken.
 class ScriptedSource {
@@ -49,24 +46,19 @@ TEST(DrawDistinctNumbers, RepeatIsDrawnAgainAtTheSamePosition) {
     }
 }
 
-class RandomSetTest : public ::testing::Test {
-protected:
-    void TearDown() override { platform::SetTimeOfDaySource({}); }
+// The seeds of the times of day the program may start at: hundredths of a
+// second since midnight, from 0 to 8 639 999.
+std::uint32_t SeedOf(int hours, int minutes, int seconds, int hundredths) {
+    return static_cast<std::uint32_t>(((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths);
+}
 
-    static RandomNumbers GenerateAt(TimeOfDay time) {
-        platform::SetTimeOfDaySource([time] { return time; });
-        RandomSet = {};
-        GenerateRandomSet();
-        return RandomSet;
-    }
-};
-
-TEST_F(RandomSetTest, SixDistinctNumbersFrom1To42AtEveryTimeOfDay) {
+TEST(GenerateRandomSet, SixDistinctNumbersFrom1To42ForEverySeed) {
     std::array<int, 43> seen{};
     int sets = 0;
     for (int hours = 0; hours < 24; hours += 3) {
         for (int hundredths = 0; hundredths < 1000; ++hundredths) {
-            const RandomNumbers set = GenerateAt({hours, hundredths % 60, hundredths / 100, hundredths % 100});
+            const RandomNumbers set =
+                GenerateRandomSet(SeedOf(hours, hundredths % 60, hundredths / 100, hundredths % 100));
             const std::set<int> distinct(set.begin(), set.end());
             ASSERT_EQ(distinct.size(), 6u) << hours << " " << hundredths;
             ASSERT_GE(*distinct.begin(), 1);
@@ -83,39 +75,23 @@ TEST_F(RandomSetTest, SixDistinctNumbersFrom1To42AtEveryTimeOfDay) {
     }
 }
 
-TEST_F(RandomSetTest, SameHundredthGivesTheSameSetWhateverCameBefore) {
-    const TimeOfDay noon{12, 0, 0, 0};
-    const RandomNumbers first = GenerateAt(noon);
-    GenerateAt({17, 45, 3, 99});
-    EXPECT_EQ(GenerateAt(noon), first);
-    EXPECT_EQ(GenerateAt({0, 0, 0, 0}), GenerateAt({0, 0, 0, 0}));
-    EXPECT_EQ(GenerateAt({23, 59, 59, 99}), GenerateAt({23, 59, 59, 99}));
-}
-
-TEST_F(RandomSetTest, EveryPartOfTheTimeOfDayChangesTheSet) {
-    const TimeOfDay base{10, 20, 30, 40};
-    const RandomNumbers baseSet = GenerateAt(base);
-    const TimeOfDay others[] = {{10, 20, 30, 41}, {10, 20, 30, 39}, {10, 20, 31, 40},
-                                {10, 21, 30, 40}, {11, 20, 30, 40}, {22, 20, 30, 40}};
-    for (const TimeOfDay& t : others)
-        EXPECT_NE(GenerateAt(t), baseSet) << t.hours << ":" << t.minutes << ":" << t.seconds << "." << t.hundredths;
+TEST(GenerateRandomSet, EqualSeedsGiveEqualSetsAndNeighboursDiffer) {
+    const RandomNumbers noon = GenerateRandomSet(SeedOf(12, 0, 0, 0));
+    GenerateRandomSet(SeedOf(17, 45, 3, 99));
+    EXPECT_EQ(GenerateRandomSet(SeedOf(12, 0, 0, 0)), noon);
+    EXPECT_EQ(GenerateRandomSet(0), GenerateRandomSet(0));
+    EXPECT_EQ(GenerateRandomSet(SeedOf(23, 59, 59, 99)), GenerateRandomSet(SeedOf(23, 59, 59, 99)));
 
     // Across a second of consecutive hundredths hardly any two sets agree.
     std::set<RandomNumbers> sets;
-    for (int h = 0; h < 100; ++h) sets.insert(GenerateAt({8, 15, 0, h}));
+    for (int h = 0; h < 100; ++h) sets.insert(GenerateRandomSet(SeedOf(8, 15, 0, h)));
     EXPECT_GE(sets.size(), 99u);
 }
 
-TEST_F(RandomSetTest, ReadsTheClockForEverySet) {
-    int reads = 0;
-    platform::SetTimeOfDaySource([&reads] {
-        ++reads;
-        return TimeOfDay{9, 0, 0, reads};
-    });
-    GenerateRandomSet();
-    EXPECT_EQ(reads, 1) << "seeded once for the whole set";
-    GenerateRandomSet();
-    EXPECT_EQ(reads, 2);
+TEST(SortedAscending, OrdersTheSetAndLeavesTheOriginal) {
+    const RandomNumbers drawn{24, 35, 17, 12, 15, 34};
+    EXPECT_EQ(SortedAscending(drawn), (RandomNumbers{12, 15, 17, 24, 34, 35}));
+    EXPECT_EQ(drawn, (RandomNumbers{24, 35, 17, 12, 15, 34}));
 }
 
 }  // namespace

@@ -147,57 +147,25 @@ TEST(DrawText, WritesTheWholeTextAndOptionallySetsItsColour) {
     EXPECT_EQ(dc.TextColour(), palette::DarkRed) << "the colour stays set";
 }
 
-TEST(FormatInt, RightAlignsTheDecimalTextToAtLeastTheWidth) {
-    const struct {
-        int value;
-        int width;
-        const char* text;
-    } cases[] = {
-        {7, 3, "  7"},     {1234, 3, "1234"}, {-5, 0, "-5"}, {0, 0, "0"},         {0, 2, " 0"},
-        {-12, 5, "  -12"}, {42, 2, "42"},     {5, -1, "5"},  {32767, 0, "32767"}, {-32768, 7, " -32768"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FormatInt(c.value, c.width), c.text) << c.value << " width " << c.width;
-}
+TEST(DrawScreenBorder, IsARectangleWhenFilledAndFourLinesWhenOpen) {
+    RecordingDeviceContext filled = PreparedRecorder();
+    DrawScreenBorder(filled, ScreenBorder::Filled, palette::Red);
+    const Pen red3{PenStyle::Solid, 3, palette::Red};
+    EXPECT_EQ(filled.Rectangles(), (std::vector<RectangleCall>{{1, 1, 637, 439, red3, Brush{palette::LightGrey}}}));
+    EXPECT_TRUE(filled.Lines().empty());
 
-TEST(FormatFraction, RoundsHalvesAwayFromZeroWithExactlyTheDecimals) {
-    const struct {
-        double value;
-        int decimals;
-        const char* text;
-    } cases[] = {
-        {0.125, 2, "0.13"},
-        {-0.005, 2, "-0.01"},
-        {0.08333, 4, "0.0833"},
-        {-0.004, 2, "-0.00"},
-        {41.958041958, 3, "41.958"},
-        {69.93006993, 2, "69.93"},
-        {0.647750, 4, "0.6478"},
-        {2.675, 2, "2.68"},
-        {1.005, 2, "1.01"},
-        {0.0, 2, "0.00"},
-        {3.0, 3, "3.000"},
-        {0.5, 1, "0.5"},
-        {123.456, 1, "123.5"},
-        {9.995, 2, "10.00"},
-        {-9.9996, 3, "-10.000"},
-        {0.994999, 2, "0.99"},
-        {2.5, 0, "3"},
-        {-2.5, 0, "-3"},
-        {0.4, 0, "0"},
-        {1e-7, 3, "0.000"},
-        {-1e-7, 3, "-0.000"},
-        {1234567.891, 2, "1234567.89"},
-        {0.1 + 0.2, 1, "0.3"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatFraction(c.value, c.decimals), c.text) << c.value << " with " << c.decimals << " decimals";
-}
-
-TEST(PadLeft, AddsSpacesOnTheLeftUpToTheWidth) {
-    EXPECT_EQ(PadLeft("ab", 5), "   ab");
-    EXPECT_EQ(PadLeft("abcdef", 3), "abcdef");
-    EXPECT_EQ(PadLeft("abc", 3), "abc");
-    EXPECT_EQ(PadLeft("", 2), "  ");
+    RecordingDeviceContext open = PreparedRecorder();
+    DrawScreenBorder(open, ScreenBorder::Open, palette::Violet);
+    const Pen violet3{PenStyle::Solid, 3, palette::Violet};
+    EXPECT_EQ(open.Lines(), (std::vector<LineCall>{{1, 1, 636, 1, violet3, palette::LightGrey},
+                                                   {636, 1, 636, 438, violet3, palette::LightGrey},
+                                                   {636, 438, 1, 438, violet3, palette::LightGrey},
+                                                   {1, 438, 1, 1, violet3, palette::LightGrey}}));
+    EXPECT_TRUE(open.Rectangles().empty());
+    for (const RecordingDeviceContext* dc : {&filled, &open}) {
+        EXPECT_EQ(dc->CurrentPen(), kEarlierPen);
+        EXPECT_EQ(dc->CurrentBrush(), kEarlierBrush);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "platform/dialog.h"
 #include "platform/dialog_native.h"
 #include "platform/window_native.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
 #include "shell/resources/dialog_templates.h"
 #include "shell/resources/pictures.h"
 #include "shell/screen_framework.h"
@@ -415,10 +417,10 @@ TEST_F(HelpDialogsTest, MainWindowMenuOpensAboutAndEveryHelpOwnedByTheMainWindow
 
 TEST_F(HelpDialogsTest, FrequencyHelpFromTheMainWindowAndFromTheScreen) {
     DialogWatch watch;
-    ChooseMenu(*main_, 109);
-    AnalyzerWindow& screen = OpenScreen(1000);
+    ChooseMenu(*main_, command::kFrequencyHelp);
+    AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kFrequency));
     ASSERT_NE(&screen, main_);
-    ChooseMenu(screen, 109);
+    ChooseMenu(screen, command::kFrequencyHelp);
     ASSERT_EQ(watch.Seen().size(), 2u);
     EXPECT_EQ(watch.Seen()[0].templateName, "DIALOG_1");
     EXPECT_EQ(watch.Seen()[0].owner, main_);
@@ -428,7 +430,7 @@ TEST_F(HelpDialogsTest, FrequencyHelpFromTheMainWindowAndFromTheScreen) {
 
 TEST_F(HelpDialogsTest, GreyedMainItemsOpenNothingWhileAScreenIsOpen) {
     DialogWatch watch;
-    AnalyzerWindow& screen = OpenScreen(1002);
+    AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kConjunction));
     for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
         SCOPED_TRACE(id);
         QAction* action = MenuAction(*main_, id);
@@ -441,9 +443,9 @@ TEST_F(HelpDialogsTest, GreyedMainItemsOpenNothingWhileAScreenIsOpen) {
 
     // The screen's own help item stays available, and the main window's
     // items come back with the exit.
-    ChooseMenu(screen, 111);
-    Click(screen, 1013);
-    ChooseMenu(*main_, 12);
+    ChooseMenu(screen, command::kConjunctionHelp);
+    Click(screen, command::kExit);
+    ChooseMenu(*main_, command::kAbout);
     ASSERT_EQ(watch.Seen().size(), 2u);
     EXPECT_EQ(watch.Seen()[0].templateName, "DIALOG_3");
     EXPECT_EQ(watch.Seen()[1].templateName, "ABOUT");
@@ -452,23 +454,23 @@ TEST_F(HelpDialogsTest, GreyedMainItemsOpenNothingWhileAScreenIsOpen) {
 TEST_F(HelpDialogsTest, ClosedByOkEnterEscapeOrClose) {
     for (CloseBy how : {CloseBy::OkButton, CloseBy::EnterKey, CloseBy::EscapeKey, CloseBy::CloseRequest}) {
         SCOPED_TRACE(static_cast<int>(how));
-        AnalyzerWindow& screen = OpenScreen(1001);
-        TestedNumber = 5;
+        AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kRegression));
+        Program().TestedNumber = 5;
         DialogWatch watch(how);
-        ChooseMenu(screen, 110);
+        ChooseMenu(screen, command::kRegressionHelp);
         ASSERT_EQ(watch.Seen().size(), 1u);
         EXPECT_EQ(watch.Seen()[0].owner, &screen);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(screen.Native()->frame->isEnabled());
-        EXPECT_EQ(ScreenId, 2);
-        EXPECT_EQ(TestedNumber, 5);
-        EXPECT_EQ(PeriodIndex, 1);
+        EXPECT_EQ(Program().ScreenId, 2);
+        EXPECT_EQ(Program().TestedNumber, 5);
+        EXPECT_EQ(Program().PeriodIndex, 1);
 
         // The screen takes its own commands again.
-        ChooseMenu(screen, 617);
-        EXPECT_EQ(TestedNumber, 17);
-        Click(screen, 1013);
-        EXPECT_EQ(ScreenId, 0);
+        ChooseMenu(screen, command::NumberToTest(17));
+        EXPECT_EQ(Program().TestedNumber, 17);
+        Click(screen, command::kExit);
+        EXPECT_EQ(Program().ScreenId, 0);
     }
 }
 
@@ -485,9 +487,8 @@ class ScreenHelpTest : public ProgramTest, public ::testing::WithParamInterface<
 protected:
     AnalyzerWindow& OpenTheScreen() {
         AnalyzerWindow& first = OpenScreen(GetParam().openedBy);
-        if (GetParam().screenId <= 10) return first;
-        ConstructScreen(GetParam().screenId, first)->Create();
-        Settle();
+        if (GetParam().screenId <= screen::kLastFirstLevel) return first;
+        Click(first, command::kOpenFollowOn);
         return Front();
     }
 };
@@ -495,10 +496,10 @@ protected:
 TEST_P(ScreenHelpTest, OpensTheScreensHelpOwnedByTheScreen) {
     const ScreenHelp& help = GetParam();
     AnalyzerWindow& screen = OpenTheScreen();
-    ASSERT_EQ(ScreenId, help.screenId);
+    ASSERT_EQ(Program().ScreenId, help.screenId);
     ASSERT_EQ(screen.Title(), DescribeScreen(help.screenId).title);
-    const std::int16_t number = TestedNumber;
-    const std::int16_t period = PeriodIndex;
+    const std::int16_t number = Program().TestedNumber;
+    const std::int16_t period = Program().PeriodIndex;
 
     bool othersEnabled = false;
     DialogWatch watch(CloseBy::OkButton, [&](OpenDialog&) {
@@ -514,9 +515,9 @@ TEST_P(ScreenHelpTest, OpensTheScreensHelpOwnedByTheScreen) {
     EXPECT_FALSE(seen.ownerEnabled);
     EXPECT_TRUE(othersEnabled) << "only the owner is disabled";
     EXPECT_TRUE(screen.Native()->frame->isEnabled());
-    EXPECT_EQ(ScreenId, help.screenId);
-    EXPECT_EQ(TestedNumber, number);
-    EXPECT_EQ(PeriodIndex, period);
+    EXPECT_EQ(Program().ScreenId, help.screenId);
+    EXPECT_EQ(Program().TestedNumber, number);
+    EXPECT_EQ(Program().PeriodIndex, period);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,8 @@
 #include "draw_history/draw_store.h"
 #include "platform/window_native.h"
 #include "random/random_set.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
 #include "shell/screen_framework.h"
 #include "shell/selection_commands.h"
 #include "support/test_support.h"
@@ -201,10 +203,10 @@ TEST_F(MainWindowTest, StartsWithItsButtonsMenuAndState) {
     EXPECT_EQ(MenuIds(*main_), (std::vector<int>{12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
     for (int id : kMainMenuItems) EXPECT_TRUE(main_->IsMenuItemEnabled(id)) << id;
 
-    EXPECT_EQ(ScreenId, 0);
-    EXPECT_EQ(TestedNumber, 1);
+    EXPECT_EQ(Program().ScreenId, 0);
+    EXPECT_EQ(Program().TestedNumber, 1);
     EXPECT_EQ(ProgramDrawStore().TotalDraws, 209);
-    std::set<int> distinct(RandomSet.begin(), RandomSet.end());
+    std::set<int> distinct(Program().RandomSet.begin(), Program().RandomSet.end());
     EXPECT_EQ(distinct.size(), 6u);
     EXPECT_GE(*distinct.begin(), 1);
     EXPECT_LE(*distinct.rbegin(), 42);
@@ -245,10 +247,10 @@ class ScreenFrameTest : public ProgramTest, public ::testing::WithParamInterface
 
 TEST_P(ScreenFrameTest, OpensWithItsTitleButtonsAndMenu) {
     const ScreenCase& c = GetParam();
-    PeriodIndex = 6;
+    Program().PeriodIndex = 6;
     AnalyzerWindow& screen = OpenScreen(c.button);
     ASSERT_NE(&screen, main_);
-    EXPECT_EQ(ScreenId, c.screenId);
+    EXPECT_EQ(Program().ScreenId, c.screenId);
     EXPECT_EQ(screen.Title(), c.title);
     EXPECT_EQ(screen.Parent(), main_);
     EXPECT_EQ(ButtonsOf(screen), c.buttons);
@@ -258,15 +260,15 @@ TEST_P(ScreenFrameTest, OpensWithItsTitleButtonsAndMenu) {
     EXPECT_EQ(screen.Native()->client->size(), QSize(638, 440));
     EXPECT_EQ(screen.Native()->frame->pos(), QPoint(0, 0));
     const bool resetsPeriod = std::set<int>{1, 2, 3, 4, 6, 9}.count(c.screenId) != 0;
-    EXPECT_EQ(PeriodIndex, resetsPeriod ? 1 : 6);
+    EXPECT_EQ(Program().PeriodIndex, resetsPeriod ? 1 : 6);
     for (int id : kMainMenuItems) EXPECT_FALSE(main_->IsMenuItemEnabled(id)) << id;
 }
 
 TEST_P(ScreenFrameTest, ExitReturnsToTheMainWindow) {
     const ScreenCase& c = GetParam();
     AnalyzerWindow& screen = OpenScreen(c.button);
-    Click(screen, 1013);
-    EXPECT_EQ(ScreenId, 0);
+    Click(screen, command::kExit);
+    EXPECT_EQ(Program().ScreenId, 0);
     EXPECT_EQ(&Front(), main_);
     for (int id : kMainMenuItems) EXPECT_TRUE(main_->IsMenuItemEnabled(id)) << id;
     // And the same screen opens again.
@@ -301,10 +303,10 @@ class FollowOnFrameTest : public ProgramTest, public ::testing::WithParamInterfa
 TEST_P(FollowOnFrameTest, OpensOverItsDateScreenWithItsButtonsAndMenu) {
     const ScreenCase& c = GetParam();
     AnalyzerWindow& dateScreen = OpenScreen(c.button);
-    Click(dateScreen, 1020);
+    Click(dateScreen, command::kOpenFollowOn);
     AnalyzerWindow& screen = Front();
     ASSERT_NE(&screen, &dateScreen);
-    EXPECT_EQ(ScreenId, c.screenId);
+    EXPECT_EQ(Program().ScreenId, c.screenId);
     EXPECT_EQ(screen.Title(), c.title);
     EXPECT_EQ(screen.Parent(), &dateScreen);
     EXPECT_EQ(ButtonsOf(screen), c.buttons);
@@ -313,34 +315,34 @@ TEST_P(FollowOnFrameTest, OpensOverItsDateScreenWithItsButtonsAndMenu) {
     EXPECT_EQ(screen.Native()->client->size(), QSize(638, 440));
     EXPECT_EQ(screen.Native()->frame->pos(), QPoint(0, 0));
 
-    Click(screen, 1017);
+    Click(screen, command::kExitFollowOn);
     EXPECT_EQ(&Front(), &dateScreen);
-    EXPECT_EQ(ScreenId, c.button - 999);
+    EXPECT_EQ(Program().ScreenId, c.button - 999);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFollowOnScreen, FollowOnFrameTest, ::testing::ValuesIn(FollowOnScreens()),
                          [](const auto& test) { return "Screen" + std::to_string(test.param.screenId); });
 
 TEST_F(MainWindowTest, ASecondOpenPressWhileAScreenIsOpenChangesNothing) {
-    AnalyzerWindow& first = OpenScreen(1000);
-    main_->DeliverButtonCommand(1001);
+    AnalyzerWindow& first = OpenScreen(command::OpenScreen(screen::kFrequency));
+    main_->DeliverButtonCommand(command::OpenScreen(screen::kRegression));
     Settle();
-    EXPECT_EQ(ScreenId, 1);
+    EXPECT_EQ(Program().ScreenId, 1);
     EXPECT_EQ(&Front(), &first);
     EXPECT_EQ(main_->Native()->ownedWindows.size(), 1u);
 }
 
 TEST_F(MainWindowTest, ExitProgramDoesNothingWhileAScreenIsOpen) {
-    OpenScreen(1003);
-    main_->DeliverButtonCommand(1010);
+    OpenScreen(command::OpenScreen(screen::kOverdue));
+    main_->DeliverButtonCommand(command::kExitProgram);
     Settle();
     EXPECT_EQ(MainWindow(), main_);
     EXPECT_TRUE(main_->Exists());
-    EXPECT_EQ(ScreenId, 4);
+    EXPECT_EQ(Program().ScreenId, 4);
 }
 
 TEST_F(MainWindowTest, ExitProgramClosesTheMainWindow) {
-    Click(*main_, 1010);
+    Click(*main_, command::kExitProgram);
     EXPECT_EQ(MainWindow(), nullptr);
 }
 
@@ -355,20 +357,20 @@ int RunMessageLoopUntilItEnds() {
 }
 
 TEST_F(MainWindowTest, ExitProgramEndsTheMessageLoop) {
-    QTimer::singleShot(0, [this] { Click(*main_, 1010); });
+    QTimer::singleShot(0, [this] { Click(*main_, command::kExitProgram); });
     EXPECT_EQ(RunMessageLoopUntilItEnds(), 0);
     EXPECT_EQ(MainWindow(), nullptr);
 }
 
 TEST_F(MainWindowTest, SystemCloseEndsTheMessageLoopWithAScreenOpen) {
-    OpenScreen(1007);
+    OpenScreen(command::OpenScreen(screen::kGraphDate));
     QTimer::singleShot(0, [this] { main_->Native()->frame->close(); });
     EXPECT_EQ(RunMessageLoopUntilItEnds(), 0);
     EXPECT_EQ(MainWindow(), nullptr);
 }
 
 TEST_F(MainWindowTest, SystemCloseEndsTheProgramEvenWithAScreenOpen) {
-    AnalyzerWindow& screen = OpenScreen(1005);
+    AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kPatterns));
     EXPECT_TRUE(screen.Exists());
     QCloseEvent close;
     QCoreApplication::sendEvent(main_->Native()->frame, &close);
@@ -377,35 +379,35 @@ TEST_F(MainWindowTest, SystemCloseEndsTheProgramEvenWithAScreenOpen) {
 }
 
 TEST_F(MainWindowTest, AScreenIgnoresACloseRequestFromTheWindowManager) {
-    AnalyzerWindow& screen = OpenScreen(1003);
+    AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kOverdue));
     QCloseEvent close;
     QCoreApplication::sendEvent(screen.Native()->frame, &close);
     Settle();
     EXPECT_TRUE(screen.Exists());
-    EXPECT_EQ(ScreenId, 4);
+    EXPECT_EQ(Program().ScreenId, 4);
     EXPECT_FALSE(screen.Native()->frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(main_->Native()->frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 TEST_F(MainWindowTest, AMenuCommandReachesTheScreenWhenItsButtonHasTheFocus) {
-    AnalyzerWindow& screen = OpenScreen(1001);
+    AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kRegression));
     Button(screen, 1016)->setFocus();
     Settle();
-    ChooseMenu(screen, 617);
-    EXPECT_EQ(TestedNumber, 17);
+    ChooseMenu(screen, command::NumberToTest(17));
+    EXPECT_EQ(Program().TestedNumber, 17);
     // The same command sent to the main window reaches the screen in front too.
-    main_->SendCommand(642);
-    EXPECT_EQ(TestedNumber, 42);
+    main_->SendCommand(command::NumberToTest(42));
+    EXPECT_EQ(Program().TestedNumber, 42);
 }
 
 TEST_F(MainWindowTest, ExitOfAFirstLevelScreenIsIgnoredWhileAFollowOnScreenIsShown) {
-    AnalyzerWindow& screen = OpenScreen(1003);
-    ScreenId = 11;
-    screen.DeliverButtonCommand(1013);
+    AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kOverdue));
+    Program().ScreenId = 11;
+    screen.DeliverButtonCommand(command::kExit);
     Settle();
     EXPECT_TRUE(screen.Exists());
     EXPECT_FALSE(main_->IsMenuItemEnabled(12));
-    ScreenId = 4;
+    Program().ScreenId = 4;
 }
 
 }  // namespace

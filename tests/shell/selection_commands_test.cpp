@@ -15,6 +15,8 @@
 
 #include "platform/recording_device_context.h"
 #include "platform/window_native.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
 #include "shell/screen_framework.h"
 #include "support/test_support.h"
 
@@ -87,7 +89,7 @@ protected:
     AnalyzerWindow& OpenTrendGraph() {
         AnalyzerWindow& dates = OpenScreen(kTrendDateButton);
         Click(dates, kViewGraph);
-        EXPECT_EQ(ScreenId, 12);
+        EXPECT_EQ(Program().ScreenId, 12);
         return Front();
     }
 
@@ -105,9 +107,9 @@ protected:
 
     // Back to the main window from the screen in front.
     void ExitToMainWindow() {
-        if (ScreenId > 10) Click(Front(), kExitFollowOn);
+        if (Program().ScreenId > 10) Click(Front(), kExitFollowOn);
         Click(Front(), kExit);
-        ASSERT_EQ(ScreenId, 0);
+        ASSERT_EQ(Program().ScreenId, 0);
     }
 
     // The chart area repainted, nothing erased, the buttons outside it.
@@ -137,7 +139,7 @@ TEST_F(SelectionCommandsTest, PeriodButtonsSelectTheirPeriodAndRepaintOnlyTheCha
         for (int id : {721, 721, 718, 720, 717, 719, 717}) {
             SCOPED_TRACE(id);
             const Outcome outcome = RunCommand(screen, Via::Button, id);
-            EXPECT_EQ(PeriodIndex, id - 716);
+            EXPECT_EQ(Program().PeriodIndex, id - 716);
             ExpectChartAreaRepainted(screen, outcome);
             if (screenId == 1) {
                 const platform::TextCall* title = outcome.repaint.TextAt(450, 5);
@@ -153,7 +155,7 @@ TEST_F(SelectionCommandsTest, PeriodButtonCommandRepaintsTheChartAreaEvenOnTheSk
     AnalyzerWindow& screen = Open(9);
     Settle();
     PeriodButtonCommand(screen, 720);
-    EXPECT_EQ(PeriodIndex, 4);
+    EXPECT_EQ(Program().PeriodIndex, 4);
     EXPECT_EQ(screen.Native()->client->pendingPaint, ChartArea());
 }
 
@@ -174,9 +176,9 @@ TEST_F(SelectionCommandsTest, NumberButtonsStepAndWrapBetween1And42) {
         AnalyzerWindow& screen = Open(screenId);
         for (const Step& step : kNumberSteps) {
             SCOPED_TRACE(::testing::Message() << step.from << " with " << step.id);
-            TestedNumber = static_cast<std::int16_t>(step.from);
+            Program().TestedNumber = static_cast<std::int16_t>(step.from);
             const Outcome outcome = RunCommand(screen, Via::Button, step.id);
-            EXPECT_EQ(TestedNumber, step.to);
+            EXPECT_EQ(Program().TestedNumber, step.to);
             if (screenId == 9)
                 ExpectNothingInvalidated(outcome);
             else
@@ -187,12 +189,12 @@ TEST_F(SelectionCommandsTest, NumberButtonsStepAndWrapBetween1And42) {
 }
 
 TEST_F(SelectionCommandsTest, TenPressesOfNumberUpFrom38EndAt6) {
-    TestedNumber = 38;
+    Program().TestedNumber = 38;
     AnalyzerWindow& screen = Open(2);
     const int expected[] = {39, 40, 41, 42, 1, 2, 3, 4, 5, 6};
     for (int number : expected) {
         const Outcome outcome = RunCommand(screen, Via::Button, kNumberUp);
-        EXPECT_EQ(TestedNumber, number);
+        EXPECT_EQ(Program().TestedNumber, number);
         ExpectChartAreaRepainted(screen, outcome);
     }
     const RecordingDeviceContext painted = PaintAll(screen);
@@ -208,7 +210,7 @@ TEST_F(SelectionCommandsTest, NumberToTestMenuSelectsTheNumberAndRefreshesEvenWh
         for (int id : {617, 601, 642, 642}) {
             SCOPED_TRACE(id);
             const Outcome outcome = RunCommand(screen, Via::Menu, id);
-            EXPECT_EQ(TestedNumber, id - 600);
+            EXPECT_EQ(Program().TestedNumber, id - 600);
             if (screenId == 9) {
                 ExpectNothingInvalidated(outcome);
                 EXPECT_FALSE(outcome.duringCommand.Calls().empty()) << "the table was not refreshed";
@@ -254,8 +256,8 @@ TEST_F(SelectionCommandsTest, SkippingHabitTableRefreshesItsTableInsteadOfInvali
     for (const auto& step : steps) {
         SCOPED_TRACE(step.id);
         const Outcome outcome = RunCommand(screen, step.via, step.id);
-        EXPECT_EQ(TestedNumber, step.number);
-        EXPECT_EQ(PeriodIndex, step.period);
+        EXPECT_EQ(Program().TestedNumber, step.number);
+        EXPECT_EQ(Program().PeriodIndex, step.period);
         ExpectNothingInvalidated(outcome);
         EXPECT_FALSE(outcome.duringCommand.Calls().empty()) << "the table was not refreshed";
     }
@@ -264,8 +266,8 @@ TEST_F(SelectionCommandsTest, SkippingHabitTableRefreshesItsTableInsteadOfInvali
 TEST_F(SelectionCommandsTest, MenuCommandSentToTheMainWindowRefreshesTheScreenInFront) {
     AnalyzerWindow& screen = Open(2);
     Settle();
-    main_->SendCommand(620);
-    EXPECT_EQ(TestedNumber, 20);
+    main_->SendCommand(command::NumberToTest(20));
+    EXPECT_EQ(Program().TestedNumber, 20);
     EXPECT_EQ(screen.Native()->client->pendingPaint, ChartArea());
     EXPECT_TRUE(main_->Native()->client->pendingPaint.isEmpty());
 }
@@ -282,7 +284,7 @@ TEST_F(SelectionCommandsTest, ANumberChosenOnOneScreenIsTheTestedNumberOfTheNext
         ChooseMenu(Open(c.first), c.menuId);
         ExitToMainWindow();
         AnalyzerWindow& next = Open(c.next);
-        EXPECT_EQ(TestedNumber, c.menuId - 600);
+        EXPECT_EQ(Program().TestedNumber, c.menuId - 600);
         if (c.next == 2) {
             const RecordingDeviceContext painted = PaintAll(next);
             const platform::TextCall* shown = painted.TextAt(610, 3);
@@ -310,10 +312,10 @@ TEST_F(SelectionCommandsTest, OpeningAPeriodScreenStartsOnTwoYears) {
         SCOPED_TRACE(::testing::Message() << "screen " << c.first << " to " << c.next);
         AnalyzerWindow& first = Open(c.first);
         RunCommand(first, c.via, c.id);
-        EXPECT_EQ(PeriodIndex, c.selected);
+        EXPECT_EQ(Program().PeriodIndex, c.selected);
         ExitToMainWindow();
         AnalyzerWindow& next = Open(c.next);
-        EXPECT_EQ(PeriodIndex, 1);
+        EXPECT_EQ(Program().PeriodIndex, 1);
         if (c.next == 1) {
             const RecordingDeviceContext painted = PaintAll(next);
             const platform::TextCall* title = painted.TextAt(450, 5);

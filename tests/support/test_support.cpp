@@ -3,20 +3,17 @@
 #include <QApplication>
 #include <QTest>
 
-#include "draw_history/draw_store.h"
-#include "entry/date_selection.h"
+#include <cstdlib>
+
+#include "draw_history/saved_draws.h"
 #include "platform/window_native.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "shell/main_window.h"
+#include "shell/program_state.h"
+#include "tools/offscreen_session.h"
 
 namespace zt::testing {
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+void Settle() { tools::Settle(); }
 
 QPushButton* Button(platform::Window& window, int id) {
     auto& buttons = window.Native()->buttons;
@@ -71,11 +68,11 @@ void ExpectTextsAt(const platform::RecordingDeviceContext& drawn, std::initializ
 }
 
 void ProgramTest::SetUp() {
-    ProgramDrawStore() = DrawStore::Shipped();
-    ScreenId = 0;
-    TestedNumber = 1;
-    PeriodIndex = 1;
-    main_ = AnalyzerWindow::ConstructMainWindow();
+    ASSERT_TRUE(dataHome_.isValid());
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME")) sessionDataHome_ = dataHome;
+    setenv("XDG_DATA_HOME", dataHome_.path().toStdString().c_str(), 1);
+    StartProgram();
+    main_ = ConstructMainWindow();
     main_->Create();
     Settle();
 }
@@ -83,6 +80,9 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() {
     if (MainWindow() != nullptr) MainWindow()->DestroyNow();
     Settle();
+    setenv("XDG_DATA_HOME", sessionDataHome_.c_str(), 1);
+    // Lets go of the test's file before its folder goes.
+    ProgramSavedDraws() = SavedDraws(DefaultSavedDrawsPath());
 }
 
 AnalyzerWindow& ProgramTest::Front() { return static_cast<AnalyzerWindow&>(*main_->InFront()); }

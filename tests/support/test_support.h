@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <initializer_list>
+#include <string>
 
 #include "platform/recording_device_context.h"
 #include "platform/window.h"
@@ -42,7 +44,8 @@ struct ExpectedText {
 // colour, on light grey.
 void ExpectTextsAt(const platform::RecordingDeviceContext& drawn, std::initializer_list<ExpectedText> texts);
 
-// The program as it stands right after start: shipped draws, main window shown.
+// The program as it stands right after start, with a data folder of its own
+// and no saved draws: the built-in draws, the main window shown.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -54,6 +57,10 @@ protected:
     AnalyzerWindow& OpenScreen(int buttonId);
 
     AnalyzerWindow* main_ = nullptr;
+
+private:
+    QTemporaryDir dataHome_;
+    std::string sessionDataHome_;
 };
 
 }  // namespace zt::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analyses/bar_chart.h"
+#include "analyses/number_counts.h"
+#include "draw_history/draw_store.h"
+
+namespace zt {
+
+// How often every other number was drawn together with the tested number in
+// one period, and the chart of the Conjunction Analyzer that shows it. A
+// plain value.
+struct ConjunctionAnalysis {
+    int testedNumber = 1;
+    std::string caption;    // the period's caption, empty for a period without one
+    NumberCounts counts{};  // by number; the tested number's own entry is 0
+    int drawnCount = 0;     // draws of the period that hold the tested number
+    std::string timesWord;  // "Time" or "Times" after the drawn count
+    int maximum = 1;        // of the 41 other counts, at least 1
+    int minimum = 0;
+    int scale = 1;                  // pixels per count above the minimum
+    int labelStep = 1;              // every how many count values a label is written
+    std::vector<ChartTick> labels;  // from the base upwards, every one labelled
+    std::vector<ChartBar> bars;     // 42 down to 1, the tested number left out
+};
+
+// Counts the numbers of the rows of TwoYearTable from the period's first row
+// through 208 that hold `testedNumber`, and derives the chart from them. When
+// all 41 other counts are equal the chart spans one count above them, with
+// every bar at the base line.
+ConjunctionAnalysis AnalyzeConjunction(const DrawStore& store, int testedNumber, int period);
+
+// The number whose column holds a click at x, 60 to 605.
+int ConjunctionNumberAt(int x);
+
+}  // namespace zt

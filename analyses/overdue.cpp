@@ -1,0 +1,74 @@
+#include "analyses/overdue.h"
+
+#include <cmath>
+
+#include "analyses/number_counts.h"
+#include "analyses/periods.h"
+
+namespace zt {
+namespace {
+
+constexpr double kExpectedShare = 1.0 / 7.0;
+constexpr int kChartHeight = 331;
+
+// Two different ratings, or a rating and 0, lie at least 1/2184 apart (the
+// divisors and the 1/7 share have 2184 as common multiple), so a smaller range
+// below a tenth of that is only the rounding left over from equal ratings.
+constexpr double kSmallestRange = 1.0 / 21840.0;
+
+NumberCounts CountBlock(const DrawStore& store, const OverdueBlock& block) {
+    NumberCounts counts{};
+    for (int r = block.firstRow; r <= block.lastRow; ++r)
+        CountNumbers(store.TwoYearTable[static_cast<std::size_t>(r)], counts);
+    return counts;
+}
+
+}  // namespace
+
+std::array<OverdueBlock, 5> OverdueBlocks() {
+    std::array<OverdueBlock, 5> blocks{};
+    for (std::size_t p = 0; p < blocks.size(); ++p) {
+        const Period& period = kPeriods[p];
+        blocks[p] = {period.firstRow, period.bandLastRow, period.number, period.halfLength};
+    }
+    return blocks;
+}
+
+OverdueAnalysis AnalyzeOverdue(const DrawStore& store) {
+    OverdueAnalysis a;
+    std::array<double, 43>& rating = a.unshiftedRatings;
+    for (const OverdueBlock& block : OverdueBlocks()) {
+        const NumberCounts counts = CountBlock(store, block);
+        for (std::size_t n = 1; n <= kHighestNumber; ++n) {
+            const double share = counts[n] / static_cast<double>(block.divisor);
+            rating[n] = rating[n] - block.weight * (share - kExpectedShare);
+        }
+    }
+
+    double lowest = 0;
+    double highest = -200;
+    for (std::size_t n = 1; n <= kHighestNumber; ++n) {
+        if (rating[n] < lowest) lowest = rating[n];
+        if (rating[n] > highest) highest = rating[n];
+    }
+    a.shift = lowest < 0 ? lowest : 0;
+    for (std::size_t n = 1; n <= kHighestNumber; ++n) a.ratings[n] = rating[n] - a.shift;
+    a.highest = highest - a.shift;
+
+    // Without a range every rating is the lowest, and every bar a stub.
+    const bool hasRange = a.highest >= kSmallestRange;
+    if (hasRange) a.scale = static_cast<int>(std::trunc(kChartHeight / a.highest));
+    if (a.scale == 0) a.scale = 1;
+
+    const double quarterScale = a.scale / 4.0;
+    for (int n = kHighestNumber; n >= 1; --n) {
+        const auto i = static_cast<std::size_t>(n);
+        a.heights[i] = hasRange ? 4 * static_cast<int>(std::trunc(a.ratings[i] * quarterScale)) : 0;
+        int top = kBarBaseY - a.heights[i];
+        if (top == kBarBaseY) top = kBarStubTop;
+        a.bars.push_back({n, BarX(n), top, top < kBarBaseY});
+    }
+    return a;
+}
+
+}  // namespace zt

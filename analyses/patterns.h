@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "draw_history/draw_store.h"
+
+namespace zt {
+
+// One drawing of a number in the pattern: TwoYearTable row `row` (1 = oldest)
+// held `number`; marks of the indicated number are highlighted.
+struct PatternMark {
+    int row = 0;
+    int number = 0;
+    bool indicated = false;
+    friend bool operator==(const PatternMark&, const PatternMark&) = default;
+};
+
+// Every drawing of the last 208 draws, row by row in stored order.
+std::vector<PatternMark> PatternMarks(const DrawStore& store, int indicatedNumber);
+
+// The rows of the pattern a click can pick a number on: the band of number n
+// runs from y = 8n + 16 to 8n + 23.
+inline constexpr int kPatternFirstBandY = 24;
+inline constexpr int kPatternLastBandY = 359;
+
+// The number whose band holds y, for y in 24..359.
+int PatternNumberAt(int y);
+
+// The indicated number as the header shows it: always three characters, " 7 " or "42 ".
+std::string IndicatedNumberText(int number);
+
+}  // namespace zt

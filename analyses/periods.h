@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "draw_history/draw_store.h"
+
+namespace zt {
+
+// The time periods the analyses look at, by number: 1 to 5 end at the newest
+// draw, row 208 of TwoYearTable, and reach back two years, one year, six
+// months, three months and six weeks. Period 6, every draw since the first,
+// exists only on the Skipping Habit Table.
+inline constexpr int kTwoYears = 1;
+inline constexpr int kSixWeeks = 5;
+inline constexpr int kSinceFirstDraw = 6;
+
+// What the analyses and their captions need to know of a period.
+struct Period {
+    int number = 0;
+    std::string_view name;  // "Past 2 Years"
+    int firstRow = 0;       // the TwoYearTable row it starts at
+    int drawCount = 0;      // rows firstRow to 208
+    int halfLength = 0;     // drawCount / 2
+    // The row before the next shorter period starts (208 for six weeks), so
+    // that the five periods split the last 208 draws into disjoint bands.
+    int bandLastRow = 0;
+};
+
+namespace detail {
+constexpr Period MakePeriod(int number, std::string_view name) {
+    const auto p = static_cast<std::size_t>(number);
+    return {number,
+            name,
+            PeriodTable::FirstRow[p],
+            PeriodTable::DrawCount[p],
+            PeriodTable::HalfLength[p],
+            PeriodTable::FirstRow[p + 1] - 1};
+}
+}  // namespace detail
+
+// Periods 1 to 5, two years first.
+inline constexpr std::array<Period, 5> kPeriods = {{
+    detail::MakePeriod(1, "Past 2 Years"),
+    detail::MakePeriod(2, "Past Year"),
+    detail::MakePeriod(3, "Past 6 Months"),
+    detail::MakePeriod(4, "Past 3 Months"),
+    detail::MakePeriod(5, "Past 6 Weeks"),
+}};
+
+// Period 1 to 5, or null for any other number.
+inline const Period* FindPeriod(int number) {
+    if (number < kTwoYears || number > kSixWeeks) return nullptr;
+    return &kPeriods[static_cast<std::size_t>(number - 1)];
+}
+
+// "Past 2 Years - 208 Draws" and the like, with `separator` between name and count.
+inline std::string PeriodCaption(const Period& period, std::string_view separator, std::string_view after = "") {
+    return std::string(period.name)
+        .append(separator)
+        .append(std::to_string(period.drawCount))
+        .append(" Draws")
+        .append(after);
+}
+
+}  // namespace zt

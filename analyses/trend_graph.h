@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "draw_history/draw_store.h"
+
+namespace zt {
+
+// A vertex of the trend line, in client pixels.
+struct TrendPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const TrendPoint&, const TrendPoint&) = default;
+};
+
+// The running frequency trend of one number from a start draw on, at most 600
+// draws: one pixel down for every draw without the number, six up for every
+// draw with it, starting at (7, 220). A plain value.
+struct TrendGraph {
+    int drawCount = 0;               // draws from the start draw through the last selectable one
+    int lastIndex = 0;               // the archive index of the last plotted draw
+    std::string countText;           // "1 Draw", "209  Draws", "600  Draws"
+    std::string toText;              // the last plotted draw's date, two spaces after the weekday
+    std::vector<TrendPoint> points;  // the end of every segment, one per plotted draw
+};
+
+inline constexpr int kTrendMaxDraws = 600;
+inline constexpr int kTrendZeroY = 220;
+inline constexpr int kTrendStartX = 7;
+
+// The trend of `testedNumber` over archive indexes `drawCursor` to at most
+// `drawCursor` + 599, none at or past `cursorLimit`.
+TrendGraph AnalyzeTrend(const DrawStore& store, int drawCursor, int cursorLimit, int testedNumber);
+
+}  // namespace zt

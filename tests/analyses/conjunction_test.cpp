@@ -1,0 +1,173 @@
+// The Conjunction Analyzer's analysis: counting the draws shared with the
+// tested number, and the chart derived from the counts.
+#include "analyses/conjunction.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "analyses/conjunction_stores.h"
+#include "support/two_year_store.h"
+
+namespace zt::testing {
+namespace {
+
+bool AllBarsAreStubs(const ConjunctionAnalysis& a) {
+    for (const ChartBar& bar : a.bars)
+        if (bar.top != 356 || bar.guideLine) return false;
+    return true;
+}
+
+// --- Counting and the chart -----------------------------------------------
+
+TEST(AnalyzeConjunction, NumberNotDrawnInThePeriodGivesTheOneCountChartOfStubs) {
+    const struct {
+        const char* name;
+        std::map<int, DrawRow> rows;
+        int period;
+    } cases[] = {
+        {"never drawn", {}, 1},
+        {"drawn only before the year", {{104, DrawRow{42, 1, 2, 3, 4, 5}}}, 2},
+        {"drawn only in the new-draw row", {{kNewDrawRow, DrawRow{42, 1, 2, 3, 4, 5}}}, 1},
+        {"the period without rows", {{208, DrawRow{42, 1, 2, 3, 4, 5}}}, 6},
+    };
+    for (const auto& c : cases) {
+        DrawStore store = StoreWith(c.rows);
+        const ConjunctionAnalysis a = AnalyzeConjunction(store, 42, c.period);
+        EXPECT_EQ(a.drawnCount, 0) << c.name;
+        EXPECT_EQ(a.timesWord, "Times") << c.name;
+        EXPECT_EQ(a.maximum, 1) << c.name;
+        EXPECT_EQ(a.minimum, 0) << c.name;
+        EXPECT_EQ(a.scale, 317) << c.name;
+        EXPECT_EQ(a.labelStep, 1) << c.name;
+        EXPECT_EQ(a.labels, (std::vector<ChartTick>{{317, 1, true}})) << c.name;
+        EXPECT_EQ(a.bars.size(), 41u) << c.name;
+        EXPECT_TRUE(AllBarsAreStubs(a)) << c.name;
+    }
+}
+
+TEST(AnalyzeConjunction, CountsTheRowsOfThePeriodHoldingTheTestedNumber) {
+    DrawStore store = StoreWith({
+        {104, DrawRow{42, 1, 2, 3, 4, 5}},
+        {105, DrawRow{1, 42, 2, 3, 4, 6}},
+        {197, DrawRow{1, 2, 3, 4, 7, 42}},
+        {208, DrawRow{8, 4, 3, 2, 1, 42}},
+        {kNewDrawRow, DrawRow{42, 9, 10, 11, 12, 13}},
+    });
+    const struct {
+        int period;
+        int drawn;
+        std::map<int, int> counts;  // every number not listed: 0
+    } cases[] = {
+        {1, 4, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}},
+        {2, 3, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {6, 1}, {7, 1}, {8, 1}}},
+        {4, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {7, 1}, {8, 1}}},
+        {5, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {7, 1}, {8, 1}}},
+    };
+    for (const auto& c : cases) {
+        const ConjunctionAnalysis a = AnalyzeConjunction(store, 42, c.period);
+        EXPECT_EQ(a.drawnCount, c.drawn) << "period " << c.period;
+        for (int n = 1; n <= 42; ++n) {
+            const auto listed = c.counts.find(n);
+            const int expected = listed == c.counts.end() ? 0 : listed->second;
+            EXPECT_EQ(a.counts[static_cast<std::size_t>(n)], expected) << "period " << c.period << ", number " << n;
+        }
+    }
+}
+
+TEST(AnalyzeConjunction, TimeOnlyForOneDraw) {
+    const struct {
+        int draws;
+        const char* word;
+    } cases[] = {{0, "Times"}, {1, "Time"}, {2, "Times"}, {12, "Times"}};
+    for (const auto& c : cases) {
+        DrawStore store = FortyTwoWithOneToFive(c.draws);
+        const ConjunctionAnalysis a = AnalyzeConjunction(store, 42, 1);
+        EXPECT_EQ(a.drawnCount, c.draws);
+        EXPECT_EQ(a.timesWord, c.word) << c.draws << " draws";
+    }
+}
+
+TEST(AnalyzeConjunction, ScaleAndLabelsFollowTheRangeOfTheOtherCounts) {
+    std::vector<ChartTick> everySeventeenth;
+    for (int v = 17; v < 340; v += 17) everySeventeenth.push_back({v, v, true});
+    const struct {
+        const char* name;
+        DrawStore store;
+        int maximum, minimum, scale, labelStep;
+        std::vector<ChartTick> labels;
+        int topOfOneToFive;
+    } cases[] = {
+        {"counts 0 and 20",
+         FortyTwoWithOneToFive(20),
+         20,
+         0,
+         15,
+         2,
+         {{30, 2, true},
+          {60, 4, true},
+          {90, 6, true},
+          {120, 8, true},
+          {150, 10, true},
+          {180, 12, true},
+          {210, 14, true},
+          {240, 16, true},
+          {270, 18, true},
+          {300, 20, true},
+          {330, 22, true}},
+         55},
+        {"counts 0 and 208", FortyTwoWithOneToFive(208), 208, 0, 1, 17, everySeventeenth, 147},
+        {"counts 5 and 8",
+         EveryOtherNumberFiveTimesWith42(3),
+         8,
+         5,
+         105,
+         1,
+         {{105, 6, true}, {210, 7, true}, {315, 8, true}},
+         40},
+    };
+    for (auto c : cases) {
+        const ConjunctionAnalysis a = AnalyzeConjunction(c.store, 42, 1);
+        EXPECT_EQ(a.maximum, c.maximum) << c.name;
+        EXPECT_EQ(a.minimum, c.minimum) << c.name;
+        EXPECT_EQ(a.scale, c.scale) << c.name;
+        EXPECT_EQ(a.labelStep, c.labelStep) << c.name;
+        EXPECT_EQ(a.labels, c.labels) << c.name;
+        ASSERT_EQ(a.bars.size(), 41u);
+        for (const ChartBar& bar : a.bars) {
+            const bool drawnMore = bar.number <= 5;
+            EXPECT_EQ(bar.top, drawnMore ? c.topOfOneToFive : 356) << c.name << ", number " << bar.number;
+            EXPECT_EQ(bar.guideLine, drawnMore) << c.name << ", number " << bar.number;
+        }
+    }
+}
+
+TEST(AnalyzeConjunction, BarsRunFrom42DownTo1WithoutTheTestedNumber) {
+    DrawStore store = TwoYearStore(RowWithout42);
+    const ConjunctionAnalysis a = AnalyzeConjunction(store, 17, 1);
+    ASSERT_EQ(a.bars.size(), 41u);
+    int expected = 42;
+    for (const ChartBar& bar : a.bars) {
+        if (expected == 17) --expected;
+        EXPECT_EQ(bar.number, expected);
+        EXPECT_EQ(bar.x, 13 * expected + 54);
+        --expected;
+    }
+    EXPECT_EQ(a.counts[17], 0) << "the tested number's own counter is cleared";
+    EXPECT_GT(a.drawnCount, 0);
+}
+
+TEST(AnalyzeConjunction, EqualOtherCountsSpanOneCountWithEveryBarAtTheBase) {
+    DrawStore store = EveryOtherNumberFiveTimesWith42(0);
+    const ConjunctionAnalysis a = AnalyzeConjunction(store, 42, 1);
+    EXPECT_EQ(a.drawnCount, 41);
+    EXPECT_EQ(a.maximum, 5);
+    EXPECT_EQ(a.minimum, 5);
+    EXPECT_EQ(a.scale, 317);
+    EXPECT_EQ(a.labels, (std::vector<ChartTick>{{317, 6, true}}));
+    EXPECT_TRUE(AllBarsAreStubs(a));
+}
+
+}  // namespace
+}  // namespace zt::testing

@@ -1,0 +1,211 @@
+// The Frequency Analyzer's analysis: counting a period's draws, and the
+// scale, ticks and bars it gives.
+#include "analyses/frequency.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "analyses/frequency_stores.h"
+#include "draw_history/draw_store.h"
+#include "support/two_year_store.h"
+
+namespace zt::testing {
+namespace {
+
+// --- Counting -----------------------------------------------------------------
+
+TEST(AnalyzeFrequency, CountsOnlyTheRowsOfThePeriod) {
+    for (const PeriodCase& c : kPeriodCases) {
+        SCOPED_TRACE(c.title);
+        DrawStore store = TwoYearStore(
+            [&](int r) { return r < c.firstRow ? DrawRow{1, 2, 3, 4, 5, 6} : DrawRow{37, 38, 39, 40, 41, 42}; });
+        const FrequencyAnalysis a = AnalyzeFrequency(store, c.period);
+        EXPECT_EQ(a.firstRow, c.firstRow);
+        EXPECT_EQ(a.title, c.title);
+        for (int n = 0; n <= 42; ++n) EXPECT_EQ(a.counts[static_cast<std::size_t>(n)], n >= 37 ? c.rows : 0) << n;
+        EXPECT_EQ(a.largest, c.rows);
+        EXPECT_EQ(a.smallest, 0);
+    }
+}
+
+TEST(AnalyzeFrequency, ShippedCountsAddUpToSixTimesTheRowsCounted) {
+    DrawStore store = DrawStore::Shipped();
+    store.PrepareDrawStore();
+    for (const PeriodCase& c : kPeriodCases) {
+        const FrequencyAnalysis a = AnalyzeFrequency(store, c.period);
+        EXPECT_EQ(std::accumulate(a.counts.begin() + 1, a.counts.end(), 0), 6 * c.rows) << c.title;
+        EXPECT_EQ(a.counts[0], 0) << c.title;
+        EXPECT_LT(a.smallest, a.largest) << c.title;
+    }
+}
+
+TEST(AnalyzeFrequency, AllZeroTableGivesOneLongTickAndOnlyStubs) {
+    for (const PeriodCase& c : kPeriodCases) {
+        SCOPED_TRACE(c.title);
+        DrawStore store = TwoYearStore(EmptyRow);
+        const FrequencyAnalysis a = AnalyzeFrequency(store, c.period);
+        EXPECT_EQ(a.counts[0], 6 * c.rows) << "slot 0 takes the empty entries";
+        EXPECT_EQ(a.largest, 1);
+        EXPECT_EQ(a.smallest, 0);
+        EXPECT_EQ(a.scale, 331);
+        EXPECT_EQ(a.labelStep, 1);
+        EXPECT_EQ(a.ticks, (std::vector<ChartTick>{{331, 1, true}}));
+        ASSERT_EQ(a.bars.size(), 42u);
+        for (const ChartBar& bar : a.bars) {
+            EXPECT_EQ(bar.top, 356) << bar.number;
+            EXPECT_FALSE(bar.guideLine) << bar.number;
+        }
+    }
+}
+
+TEST(AnalyzeFrequency, PeriodOutsideTheButtonsCountsNothing) {
+    for (int period : {0, 6}) {
+        DrawStore store = TwoYearStore(RowWithout42);
+        const FrequencyAnalysis a = AnalyzeFrequency(store, period);
+        EXPECT_EQ(a.title, "") << period;
+        EXPECT_EQ(a.counts, NumberCounts{}) << period;
+        EXPECT_EQ(a.scale, 331) << period;
+    }
+}
+
+// --- Scale, label step and ticks ----------------------------------------------
+
+TEST(AnalyzeFrequency, SmallSpreadsGiveTheirTicksExactly) {
+    const struct {
+        int smallest;
+        int largest;
+        int scale;
+        int labelStep;
+        std::vector<ChartTick> ticks;
+    } cases[] = {
+        {0, 1, 331, 1, {{331, 1, true}}},
+        {0, 2, 165, 1, {{165, 1, true}, {330, 2, true}}},
+        {0, 5, 66, 1, {{66, 1, true}, {132, 2, true}, {198, 3, true}, {264, 4, true}, {330, 5, true}}},
+        {28, 31, 110, 1, {{110, 29, true}, {220, 30, true}, {330, 31, true}}},
+        // 331 / 17 = 19.5: every tick labelled; the 18th would stand at 342.
+        {10,
+         27,
+         19,
+         1,
+         {{19, 11, true},
+          {38, 12, true},
+          {57, 13, true},
+          {76, 14, true},
+          {95, 15, true},
+          {114, 16, true},
+          {133, 17, true},
+          {152, 18, true},
+          {171, 19, true},
+          {190, 20, true},
+          {209, 21, true},
+          {228, 22, true},
+          {247, 23, true},
+          {266, 24, true},
+          {285, 25, true},
+          {304, 26, true},
+          {323, 27, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.smallest << " to " << c.largest);
+        DrawStore store = StoreWithCounts(1, SpreadCounts(c.smallest, c.largest));
+        const FrequencyAnalysis a = AnalyzeFrequency(store, 1);
+        EXPECT_EQ(a.smallest, c.smallest);
+        EXPECT_EQ(a.largest, c.largest);
+        EXPECT_EQ(a.scale, c.scale);
+        EXPECT_EQ(a.labelStep, c.labelStep);
+        EXPECT_EQ(a.ticks, c.ticks);
+    }
+}
+
+TEST(AnalyzeFrequency, SpreadOfTwentyLabelsEverySecondTick) {
+    DrawStore store = StoreWithCounts(1, SpreadCounts(20, 40));
+    const FrequencyAnalysis a = AnalyzeFrequency(store, 1);
+    EXPECT_EQ(a.scale, 16);
+    EXPECT_EQ(a.labelStep, 2);
+    // 21 × 16 = 336 lies under 350 but above the highest tick of 334.
+    ASSERT_EQ(a.ticks.size(), 20u);
+    for (std::size_t i = 0; i < a.ticks.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        EXPECT_EQ(a.ticks[i].height, 16 * k);
+        EXPECT_EQ(a.ticks[i].value, 20 + k);
+        EXPECT_EQ(a.ticks[i].labelled, k % 2 == 0) << "value " << 20 + k;
+    }
+}
+
+TEST(AnalyzeFrequency, TickAt345IsLeftOut) {
+    // Spread 14: scale 23, and the 15th tick would stand at 345.
+    DrawStore store = StoreWithCounts(183, SpreadCounts(3, 17));
+    const FrequencyAnalysis a = AnalyzeFrequency(store, 4);
+    EXPECT_EQ(a.scale, 23);
+    ASSERT_EQ(a.ticks.size(), 14u);
+    EXPECT_EQ(a.ticks.back(), (ChartTick{322, 17, true}));
+}
+
+TEST(AnalyzeFrequency, SpreadOf208GivesAScaleOf1AndLabelsEvery17th) {
+    // A number in every draw and one in none.
+    Counts counts{};
+    counts[3] = 208;
+    DrawStore store = StoreWithCounts(1, counts);
+    const FrequencyAnalysis a = AnalyzeFrequency(store, 1);
+    EXPECT_EQ(a.scale, 1);
+    EXPECT_EQ(a.labelStep, 17);
+    ASSERT_EQ(a.ticks.size(), 334u);
+    EXPECT_EQ(a.ticks.front(), (ChartTick{1, 1, false}));
+    EXPECT_EQ(a.ticks.back(), (ChartTick{334, 334, false}));
+    std::vector<int> labelled;
+    for (const ChartTick& t : a.ticks)
+        if (t.labelled) labelled.push_back(t.value);
+    EXPECT_EQ(labelled, (std::vector<int>{17, 34, 51, 68, 85, 102, 119, 136, 153, 170, 187, 204, 221, 238, 255, 272,
+                                          289, 306, 323}));
+    const ChartBar& bar3 = a.bars[42 - 3];
+    EXPECT_EQ(bar3.top, 355 - 208);
+}
+
+TEST(AnalyzeFrequency, EqualCountsKeepAFiniteScale) {
+    Counts counts{};
+    counts.fill(3);
+    counts[0] = 0;
+    DrawStore store = StoreWithCounts(1, counts);
+    const FrequencyAnalysis a = AnalyzeFrequency(store, 1);
+    EXPECT_EQ(a.smallest, 3);
+    EXPECT_EQ(a.largest, 3);
+    EXPECT_EQ(a.scale, 331);
+    EXPECT_EQ(a.ticks, (std::vector<ChartTick>{{331, 4, true}}));
+    for (const ChartBar& bar : a.bars) {
+        EXPECT_EQ(bar.top, 356) << bar.number;
+        EXPECT_FALSE(bar.guideLine) << bar.number;
+    }
+}
+
+// --- Bars ---------------------------------------------------------------------
+
+TEST(AnalyzeFrequency, SixWeekWorkedCase) {
+    DrawStore store = SixWeekStore();
+    const FrequencyAnalysis a = AnalyzeFrequency(store, 5);
+    for (int n = 1; n <= 42; ++n) EXPECT_EQ(a.counts[static_cast<std::size_t>(n)], SixWeekCount(n)) << n;
+    EXPECT_EQ(a.smallest, 0);
+    EXPECT_EQ(a.largest, 5);
+    EXPECT_EQ(a.scale, 66);
+    EXPECT_EQ(a.labelStep, 1);
+    EXPECT_EQ(a.ticks,
+              (std::vector<ChartTick>{{66, 1, true}, {132, 2, true}, {198, 3, true}, {264, 4, true}, {330, 5, true}}));
+
+    ASSERT_EQ(a.bars.size(), 42u);
+    for (std::size_t i = 0; i < a.bars.size(); ++i) {
+        const ChartBar& bar = a.bars[i];
+        const int n = 42 - static_cast<int>(i);
+        EXPECT_EQ(bar.number, n);
+        EXPECT_EQ(bar.x, 13 * n + 54);
+    }
+    EXPECT_EQ(a.bars[42 - 7], (ChartBar{7, 145, 25, true}));
+    EXPECT_EQ(a.bars[42 - 1], (ChartBar{1, 67, 223, true}));
+    EXPECT_EQ(a.bars[42 - 41], (ChartBar{41, 587, 289, true}));
+    EXPECT_EQ(a.bars[0], (ChartBar{42, 600, 356, false})) << "a stub without a guide line";
+}
+
+}  // namespace
+}  // namespace zt::testing

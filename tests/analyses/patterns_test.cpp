@@ -1,0 +1,42 @@
+// The Patterns screen's analysis: the marks of the last 208 draws and the
+// bands a click picks a number in.
+#include "analyses/patterns.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyses/patterns_stores.h"
+
+namespace zt::testing {
+namespace {
+
+// --- Marks and texts ------------------------------------------------------
+
+TEST(PatternNumberAt, EightPixelBandsFromY24) {
+    const struct {
+        int y, number;
+    } cases[] = {{24, 1}, {31, 1}, {32, 2}, {39, 2}, {200, 23}, {351, 41}, {352, 42}, {359, 42}};
+    for (const auto& c : cases) EXPECT_EQ(PatternNumberAt(c.y), c.number) << "y " << c.y;
+}
+
+TEST(IndicatedNumberText, AlwaysThreeCharacters) {
+    EXPECT_EQ(IndicatedNumberText(7), " 7 ");
+    EXPECT_EQ(IndicatedNumberText(1), " 1 ");
+    EXPECT_EQ(IndicatedNumberText(10), "10 ");
+    EXPECT_EQ(IndicatedNumberText(42), "42 ");
+}
+
+TEST(PatternMarks, EveryNumberOfEveryRowWithTheIndicatedOnesMarked) {
+    const DrawStore store = FortyTwoInRows3And208();
+    const std::vector<PatternMark> marks = PatternMarks(store, 42);
+    ASSERT_EQ(marks.size(), 208u * 6);
+    EXPECT_EQ(marks[0], (PatternMark{1, store.TwoYearTable[1][0], false}));
+    std::vector<PatternMark> indicated;
+    for (const PatternMark& mark : marks)
+        if (mark.indicated) indicated.push_back(mark);
+    EXPECT_EQ(indicated, (std::vector<PatternMark>{{3, 42, true}, {208, 42, true}}));
+}
+
+}  // namespace
+}  // namespace zt::testing
