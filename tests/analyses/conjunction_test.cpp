@@ -127,7 +127,7 @@ TEST(AnalyzeConjunction, ScaleAndLabelsFollowTheRangeOfTheOtherCounts) {
          {{105, 6, true}, {210, 7, true}, {315, 8, true}},
          40},
     };
-    for (auto c : cases) {
+    for (const auto& c : cases) {
         const ConjunctionAnalysis a = AnalyzeConjunction(c.store, 42, 1);
         EXPECT_EQ(a.maximum, c.maximum) << c.name;
         EXPECT_EQ(a.minimum, c.minimum) << c.name;

@@ -1,234 +1,200 @@
-// The main window and the frame of every screen: titles, buttons, menus, the
-// opening and closing rules, and where commands are delivered.
+// The main window and the frame of every screen: the snapshot of their
+// titles, buttons, menus and dialogs, the rules every screen follows when it
+// opens and closes, and where commands are delivered.
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMenu>
-#include <QMenuBar>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
-#include <functional>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "draw_history/draw_store.h"
 #include "platform/window_native.h"
-#include "random/random_set.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "shell/screen_framework.h"
-#include "shell/selection_commands.h"
+#include "support/dialog_support.h"
+#include "support/program_snapshot.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
 namespace {
 
-// "id text (x, y, w, h)" of every button in creation order.
-std::vector<std::string> ButtonsOf(platform::Window& window) {
-    std::vector<std::string> result;
-    for (QObject* child : window.Native()->client->children()) {
-        auto* button = qobject_cast<QPushButton*>(child);
-        if (button == nullptr) continue;
-        int id = 0;
-        for (auto& [buttonId, b] : window.Native()->buttons)
-            if (b == button) id = buttonId;
-        const QRect g = button->geometry();
-        result.push_back(std::to_string(id) + " " + button->text().toStdString() + " (" + std::to_string(g.x()) + ", " +
-                         std::to_string(g.y()) + ", " + std::to_string(g.width()) + ", " + std::to_string(g.height()) +
-                         ")" + (button->isDefault() || button->autoDefault() ? " default" : ""));
-    }
-    return result;
-}
+using command::kAbout;
 
-std::string MenuText(const QMenu& menu) {
-    std::string text = menu.title().toStdString() + "[";
-    bool first = true;
-    for (QAction* action : menu.actions()) {
-        if (!first) text += "; ";
-        first = false;
-        if (action->menu() != nullptr) {
-            text += MenuText(*action->menu());
-            continue;
-        }
-        text += action->text().toStdString();
-    }
-    return text + "]";
-}
-
-// The menu bar as text: left popups in order, then "| " and the right-hand ones.
-std::string MenuBarText(platform::Window& window) {
-    std::string text;
-    auto add = [&text](QMenuBar* bar) {
-        if (bar == nullptr) return;
-        for (QAction* action : bar->actions())
-            if (action->menu() != nullptr) text += MenuText(*action->menu()) + " ";
-    };
-    add(window.Native()->menuBar);
-    text += "| ";
-    add(window.Native()->helpBar);
-    return text;
-}
-
-// Command id of every item, in menu order, nested popups included.
-std::vector<int> MenuIds(platform::Window& window) {
-    std::vector<std::pair<QAction*, int>> byAction;
-    for (auto& [id, action] : window.Native()->actions) byAction.emplace_back(action, id);
+// The About and help items of the main window's menu.
+std::vector<int> MainMenuDialogItems(AnalyzerWindow& mainWindow) {
     std::vector<int> ids;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            if (action->menu() != nullptr) {
-                walk(action->menu());
-                continue;
-            }
-            for (auto& [a, id] : byAction)
-                if (a == action) ids.push_back(id);
-        }
-    };
-    for (QMenuBar* bar : {window.Native()->menuBar, window.Native()->helpBar})
-        if (bar != nullptr)
-            for (QAction* action : bar->actions())
-                if (action->menu() != nullptr) walk(action->menu());
+    for (QAction* item : DialogItems(mainWindow))
+        for (const auto& [id, action] : mainWindow.Native()->actions)
+            if (action == item) ids.push_back(id);
     return ids;
 }
 
-std::vector<int> Range(int first, int last) {
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
-}
+// --- The snapshot ---------------------------------------------------------------
 
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-const char* const kNumberToTest =
-    "Number to Test[   1    2    3    4    5    6    7[1; 2; 3; 4; 5; 6; 7];    8    9  10  11  12  13  14[  8;   9; "
-    "10; 11; 12; 13; 14];  15  16  17  18  19  20  21[15; 16; 17; 18; 19; 20; 21];  22  23  24  25  26  27  28[22; "
-    "23; 24; 25; 26; 27; 28];  29  30  31  32  33  34  35[29; 30; 31; 32; 33; 34; 35];  36  37  38  39  40  41  "
-    "42[36; 37; 38; 39; 40; 41; 42]] ";
-const char* const kGoBackForward =
-    "Go Back[  100 Draws;   200 Draws;   500 Draws; 1000 Draws] Go Forward[  100 Draws;   200 Draws;   500 Draws; "
-    "1000 Draws] ";
-
-struct ScreenCase {
-    int button;
-    int screenId;
-    const char* title;
-    std::vector<std::string> buttons;
-    std::string menu;
-    std::vector<int> menuIds;
+class ProgramSnapshot : public ProgramTest {
+protected:
+    // Every window with what it shows, then every dialog its items open.
+    std::string Describe() {
+        std::string text =
+            "# The windows and dialogs of the program as a person meets them. Written by the test\n"
+            "# ProgramSnapshot.WindowsAndDialogs; run it with ZT_UPDATE_SNAPSHOTS=1 to write this file anew.\n";
+        std::map<std::string, const platform::DialogTemplate*> templates;
+        auto add = [&text](const std::string& line) { text += line + "\n"; };
+        ForEachWindow(
+            [&](AnalyzerWindow& window) {
+                add("");
+                add("window " + std::to_string(Program().ScreenId) + " \"" + window.Title() + "\"");
+                if (window.ParentScreen() != nullptr) add("  over \"" + window.ParentScreen()->Title() + "\"");
+                if (&window != main_)
+                    add(Program().PeriodIndex == 1 ? "  opening it selects the two-year period"
+                                                   : "  opening it keeps the period");
+                for (const std::string& line : DescribeButtons(window)) add("  button " + line);
+                for (const std::string& line : DescribeMenuBar(window)) add("  " + line);
+                for (QAction* item : DialogItems(window)) {
+                    const platform::DialogTemplate* opened = nullptr;
+                    DialogWatch watch(CloseBy::OkButton,
+                                      [&opened](platform::OpenDialog& open) { opened = open.dialogTemplate; });
+                    item->trigger();
+                    Settle();
+                    if (opened == nullptr) {
+                        add("  item \"" + item->text().toStdString() + "\" opens nothing");
+                        continue;
+                    }
+                    add("  item \"" + item->text().toStdString() + "\" opens " + opened->name);
+                    templates[opened->name] = opened;
+                }
+            },
+            [] { Program().PeriodIndex = 6; });
+        for (const auto& [name, dialogTemplate] : templates) {
+            add("");
+            add("dialog " + name);
+            for (const std::string& line : DescribeDialogTemplate(*dialogTemplate)) add("  " + line);
+        }
+        return text;
+    }
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.title; }
-
-std::vector<ScreenCase> FirstLevelScreens() {
-    const std::vector<std::string> periodButtons = {
-        "717 2 Years (7, 395, 104, 40)",    "718 1 Year (111, 395, 104, 40)",  "719 6 Months (215, 395, 104, 40)",
-        "720 3 Months (319, 395, 104, 40)", "721 6 Weeks (423, 395, 104, 40)", "1013 Exit (527, 395, 105, 40)"};
-    const std::vector<std::string> dateButtons5 = {
-        "1020 View Chart (318, 310, 310, 60)",        "1013 Exit (318, 370, 310, 60)",
-        "1021 1 Draw Back (10, 310, 150, 40)",        "1023 8 Draws Back (10, 350, 150, 40)",
-        "1025 First Entered Draw (10, 390, 150, 40)", "1022 1 Draw Ahead (160, 310, 150, 40)",
-        "1024 8 Draws Ahead (160, 350, 150, 40)",     "1026 Last Entered Draw (160, 390, 150, 40)"};
-    std::vector<std::string> dateButtons8 = dateButtons5;
-    dateButtons8[0] = "1020 View Graph (318, 310, 310, 60)";
-    const std::vector<int> goIds = Join({Range(301, 304), Range(401, 404)});
-    return {
-        {1000, 1, "Frequency Analyzer", periodButtons, "| Help[Frequency Analyzer Help] ", {109}},
-        {1001,
-         2,
-         "Regression Analyzer",
-         {"1015 Number DOWN (7, 395, 208, 40)", "1016 Number UP (215, 395, 208, 40)", "1013 Exit (423, 395, 209, 40)"},
-         std::string(kNumberToTest) + "| Help[Regression Analyzer Help] ",
-         Join({Range(601, 642), {110}})},
-        {1002, 3, "Conjunction Analyzer", periodButtons, "| Help[Conjunction Analyzer Help] ", {111}},
-        {1003, 4, "'OVERDUE' Chart", {"1013 Exit (7, 395, 625, 40)"}, "| Help['OVERDUE' Chart Help] ", {112}},
-        {1004, 5, "Frequency Chart - Select Date", dateButtons5,
-         std::string(kGoBackForward) + "| Help[Frequency Chart - Select Date Help] ", Join({goIds, {1131}})},
-        {1005, 6, "Patterns", {"1013 Exit (7, 395, 625, 40)"}, "| Help[Patterns Help] ", {114}},
-        {1006,
-         7,
-         "Enter New or Change Old Data - Select Date",
-         {"1020 Enter/Change Data (318, 310, 310, 60)", "1013 Exit (318, 370, 310, 60)",
-          "1021 1 Draw Back (10, 310, 150, 40)", "1023 8 Draws Back (10, 350, 150, 40)",
-          "1022 1 Draw Ahead (160, 310, 150, 40)", "1024 8 Draws Ahead (160, 350, 150, 40)",
-          "1026 Last Entered Draw (10, 390, 300, 40)"},
-         "| Help[Entering New or Changing Old Data Help] ",
-         {1151}},
-        {1007, 8, "Archives - Trend Graph Select Date", dateButtons8,
-         std::string(kGoBackForward) + "| Help[Archives and Trend Graph - Select Date Help] ", Join({goIds, {1161}})},
-        {1008,
-         9,
-         "Skipping Habit Table",
-         {"1015 Number DN (7, 395, 208, 40)", "1016 Number UP (215, 395, 208, 40)", "1013 Exit (423, 395, 209, 40)"},
-         std::string(kNumberToTest) +
-             "Time Period[Past 2 Years; Past Year; Past 6 Months; Past 3 Months; Past 6 Weeks; Since March 1, 1995] "
-             "| Help[Skipping Habit Table Help] ",
-         Join({Range(601, 642), Range(101, 106), {117}})},
-        {1009,
-         10,
-         "Random Numbers Generator",
-         {"1019 Generate New Random Numbers (7, 386, 410, 50)", "1013 Exit (417, 386, 215, 50)"},
-         "| Help[Random Number Generator Help] ",
-         {118}},
-    };
+TEST_F(ProgramSnapshot, WindowsAndDialogs) {
+    const std::string path = SnapshotPath("windows-and-dialogs.txt");
+    const std::string described = Describe();
+    if (UpdatingSnapshots()) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << described;
+        GTEST_SKIP() << "wrote " << path;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in.good()) << "no snapshot at " << path;
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(described, stored) << "the windows or dialogs differ from " << path
+                                 << "; if the change is meant, run this test with ZT_UPDATE_SNAPSHOTS=1";
 }
 
-const std::vector<int> kMainMenuItems = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+// --- Rules every window follows ---------------------------------------------------
+
+class ScreenFrameTest : public ProgramTest {};
+
+TEST_F(ScreenFrameTest, EveryButtonAndMenuCommandOfEveryWindowReachesAHandler) {
+    int windows = 0;
+    ForEachWindow([&windows](AnalyzerWindow& window) {
+        ++windows;
+        SCOPED_TRACE(window.Title());
+        EXPECT_FALSE(window.Native()->buttons.empty());
+        EXPECT_FALSE(window.Native()->actions.empty());
+        for (const auto& [id, button] : window.Native()->buttons)
+            EXPECT_NE(window.FindCommand(id, CommandSource::Button), nullptr) << "button " << id;
+        for (const auto& [id, action] : window.Native()->actions)
+            EXPECT_NE(window.FindCommand(id, CommandSource::Menu), nullptr) << "menu item " << id;
+    });
+    EXPECT_EQ(windows, 1 + screen::kLast);
+}
+
+TEST_F(ScreenFrameTest, ButtonsAreInTabOrderAsCreatedAndNoneIsADefaultButton) {
+    ForEachWindow([](AnalyzerWindow& window) {
+        SCOPED_TRACE(window.Title());
+        std::vector<QWidget*> created;
+        for (QObject* child : window.Native()->client->children())
+            if (auto* button = qobject_cast<QPushButton*>(child)) {
+                created.push_back(button);
+                EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->text().toStdString();
+            }
+        ASSERT_FALSE(created.empty());
+        std::vector<QWidget*> chain;
+        QWidget* w = created.front();
+        do {
+            if (qobject_cast<QPushButton*>(w) != nullptr) chain.push_back(w);
+            w = w->nextInFocusChain();
+        } while (w != created.front() && chain.size() <= created.size());
+        EXPECT_EQ(chain, created);
+    });
+}
+
+TEST_F(ScreenFrameTest, EveryScreenCoversItsOpenerWithACaptionOnlyAndGreysTheMainMenu) {
+    std::set<int> screens;
+    ForEachWindow([this, &screens](AnalyzerWindow& window) {
+        SCOPED_TRACE(window.Title());
+        EXPECT_EQ(window.Native()->client->size(), QSize(638, 440));
+        EXPECT_EQ(window.Native()->frame->pos(), QPoint(0, 0));
+        if (&window == main_) {
+            EXPECT_EQ(Program().ScreenId, screen::kMainWindowOnly);
+            EXPECT_TRUE(window.HoldsPicture());
+            EXPECT_TRUE(window.Native()->frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            for (int id : MainMenuDialogItems(*main_)) EXPECT_TRUE(main_->IsMenuItemEnabled(id)) << id;
+            return;
+        }
+        screens.insert(Program().ScreenId);
+        EXPECT_EQ(window.ParentScreen()->InFront(), &window) << "in front of its opener";
+        EXPECT_FALSE(window.HoldsPicture());
+        EXPECT_FALSE(window.Native()->frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(window.Native()->frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        for (int id : MainMenuDialogItems(*main_)) EXPECT_FALSE(main_->IsMenuItemEnabled(id)) << id;
+    });
+    EXPECT_EQ(screens.size(), static_cast<std::size_t>(screen::kLast));
+    for (int id : MainMenuDialogItems(*main_)) EXPECT_TRUE(main_->IsMenuItemEnabled(id)) << id;
+}
+
+TEST_F(ScreenFrameTest, TheExitOfEveryScreenReturnsToItsOpenerAndItOpensAgain) {
+    for (int id = screen::kFrequency; id <= screen::kLastFirstLevel; ++id) {
+        SCOPED_TRACE(id);
+        AnalyzerWindow& first = OpenScreen(command::OpenScreen(id));
+        const std::string title = first.Title();
+        if (first.FindCommand(command::kOpenFollowOn, CommandSource::Button) != nullptr) {
+            Click(first, command::kOpenFollowOn);
+            AnalyzerWindow& followOn = Front();
+            const int followOnId = Program().ScreenId;
+            Click(followOn, command::kExitFollowOn);
+            EXPECT_EQ(&Front(), &first);
+            EXPECT_EQ(Program().ScreenId, id);
+            Click(first, command::kOpenFollowOn);
+            EXPECT_EQ(Program().ScreenId, followOnId) << "the follow-on screen opens again";
+            Click(Front(), command::kExitFollowOn);
+        }
+        Click(first, command::kExit);
+        EXPECT_EQ(Program().ScreenId, screen::kMainWindowOnly);
+        EXPECT_EQ(&Front(), main_);
+        EXPECT_EQ(OpenScreen(command::OpenScreen(id)).Title(), title);
+        Click(Front(), command::kExit);
+    }
+}
+
+// --- The main window ------------------------------------------------------------
 
 class MainWindowTest : public ProgramTest {};
 
-TEST_F(MainWindowTest, StartsWithItsButtonsMenuAndState) {
+TEST_F(MainWindowTest, StartsWithTheProgramsState) {
     EXPECT_EQ(main_->Title(), "Zorvanta Analyzer");
-    EXPECT_EQ(ButtonsOf(*main_), (std::vector<std::string>{
-                                     "1000 Frequency Analyses (10, 260, 229, 35)",
-                                     "1001 Regression Analyses (30, 295, 229, 35)",
-                                     "1002 Conjunction Analyses (50, 330, 229, 35)",
-                                     "1003 'OVERDUE' Chart (70, 365, 229, 35)",
-                                     "1004 Frequency Chart (90, 400, 229, 35)",
-                                     "1005 Patterns (399, 260, 229, 35)",
-                                     "1008 Skipping Habit Table (379, 295, 229, 35)",
-                                     "1007 Archives and Trend Analyses (359, 330, 229, 35)",
-                                     "1006 Enter New or Change Old Data (339, 365, 229, 35)",
-                                     "1009 Random Generator (319, 400, 229, 35)",
-                                     "1010 Exit Program (259, 260, 120, 70)",
-                                 }));
-    EXPECT_EQ(MenuBarText(*main_),
-              "About[About Zorvanta Analyzer] | Help[Frequency Analyzer Help; Regression Analyzer Help; Conjunction "
-              "Analyzer Help; 'OVERDUE' Chart Help; Frequency Chart Help; 'Patterns' Help; Skipping Habit Table Help; "
-              "Archives and Trend Graph Help; Enter New or Change Old Data Help; Random Generator Help] ");
-    EXPECT_EQ(MenuIds(*main_), (std::vector<int>{12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
-    for (int id : kMainMenuItems) EXPECT_TRUE(main_->IsMenuItemEnabled(id)) << id;
-
-    EXPECT_EQ(Program().ScreenId, 0);
+    EXPECT_EQ(Program().ScreenId, screen::kMainWindowOnly);
     EXPECT_EQ(Program().TestedNumber, 1);
     EXPECT_EQ(ProgramDrawStore().TotalDraws, 209);
     std::set<int> distinct(Program().RandomSet.begin(), Program().RandomSet.end());
     EXPECT_EQ(distinct.size(), 6u);
     EXPECT_GE(*distinct.begin(), 1);
     EXPECT_LE(*distinct.rbegin(), 42);
-}
-
-TEST_F(MainWindowTest, ClientAreaIs638By440AtTheTopLeft) {
-    EXPECT_EQ(main_->Native()->client->size(), QSize(638, 440));
-    EXPECT_EQ(main_->Native()->frame->pos(), QPoint(0, 0));
-    EXPECT_GT(main_->Native()->menuBar->height(), 0);
-}
-
-TEST_F(MainWindowTest, ButtonsAreCreatedInTabOrderWithoutDefault) {
-    std::vector<QWidget*> chain;
-    QWidget* first = Button(*main_, 1000);
-    QWidget* w = first;
-    do {
-        if (qobject_cast<QPushButton*>(w) != nullptr) chain.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != first && chain.size() < 20);
-    const std::vector<int> order = {1000, 1001, 1002, 1003, 1004, 1005, 1008, 1007, 1006, 1009, 1010};
-    ASSERT_GE(chain.size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(chain[i], Button(*main_, order[i])) << i;
 }
 
 TEST_F(MainWindowTest, PaintCopiesThePictureAtItsPlace) {
@@ -243,91 +209,11 @@ TEST_F(MainWindowTest, PaintCopiesThePictureAtItsPlace) {
     EXPECT_TRUE(drawn.Texts().empty());
 }
 
-class ScreenFrameTest : public ProgramTest, public ::testing::WithParamInterface<ScreenCase> {};
-
-TEST_P(ScreenFrameTest, OpensWithItsTitleButtonsAndMenu) {
-    const ScreenCase& c = GetParam();
-    Program().PeriodIndex = 6;
-    AnalyzerWindow& screen = OpenScreen(c.button);
-    ASSERT_NE(&screen, main_);
-    EXPECT_EQ(Program().ScreenId, c.screenId);
-    EXPECT_EQ(screen.Title(), c.title);
-    EXPECT_EQ(screen.Parent(), main_);
-    EXPECT_EQ(ButtonsOf(screen), c.buttons);
-    EXPECT_EQ(MenuBarText(screen), c.menu);
-    EXPECT_EQ(MenuIds(screen), c.menuIds);
-    EXPECT_FALSE(screen.HoldsPicture());
-    EXPECT_EQ(screen.Native()->client->size(), QSize(638, 440));
-    EXPECT_EQ(screen.Native()->frame->pos(), QPoint(0, 0));
-    const bool resetsPeriod = std::set<int>{1, 2, 3, 4, 6, 9}.count(c.screenId) != 0;
-    EXPECT_EQ(Program().PeriodIndex, resetsPeriod ? 1 : 6);
-    for (int id : kMainMenuItems) EXPECT_FALSE(main_->IsMenuItemEnabled(id)) << id;
-}
-
-TEST_P(ScreenFrameTest, ExitReturnsToTheMainWindow) {
-    const ScreenCase& c = GetParam();
-    AnalyzerWindow& screen = OpenScreen(c.button);
-    Click(screen, command::kExit);
-    EXPECT_EQ(Program().ScreenId, 0);
-    EXPECT_EQ(&Front(), main_);
-    for (int id : kMainMenuItems) EXPECT_TRUE(main_->IsMenuItemEnabled(id)) << id;
-    // And the same screen opens again.
-    EXPECT_EQ(OpenScreen(c.button).Title(), c.title);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFirstLevelScreen, ScreenFrameTest, ::testing::ValuesIn(FirstLevelScreens()),
-                         [](const auto& test) { return "Screen" + std::to_string(test.param.screenId); });
-
-std::vector<ScreenCase> FollowOnScreens() {
-    return {
-        {1004, 11, "Frequency Chart", {"1017 Exit (383, 396, 250, 40)"}, "| Help[Frequency Chart Help] ", {1132}},
-        {1007,
-         12,
-         "Trend Graph",
-         {"1015 Number DN (7, 395, 208, 40)", "1016 Number UP (215, 395, 208, 40)", "1017 Exit (423, 395, 209, 40)"},
-         std::string(kNumberToTest) + "| Help[Trend Graph Help] ",
-         Join({Range(601, 642), {1162}})},
-        {1006,
-         13,
-         "Enter New Data",
-         {"1000 Save New Data and Exit (353, 140, 279, 80)", "1017 Exit without Saving (353, 356, 279, 80)"},
-         "| Help[Enter New or Change Old Data Help] ",
-         {1152}},
-    };
-}
-
-class FollowOnFrameTest : public ProgramTest, public ::testing::WithParamInterface<ScreenCase> {};
-
-// The date screen's button (the case's `button`) opens the date screen, whose
-// 1020 opens the follow-on screen over it.
-TEST_P(FollowOnFrameTest, OpensOverItsDateScreenWithItsButtonsAndMenu) {
-    const ScreenCase& c = GetParam();
-    AnalyzerWindow& dateScreen = OpenScreen(c.button);
-    Click(dateScreen, command::kOpenFollowOn);
-    AnalyzerWindow& screen = Front();
-    ASSERT_NE(&screen, &dateScreen);
-    EXPECT_EQ(Program().ScreenId, c.screenId);
-    EXPECT_EQ(screen.Title(), c.title);
-    EXPECT_EQ(screen.Parent(), &dateScreen);
-    EXPECT_EQ(ButtonsOf(screen), c.buttons);
-    EXPECT_EQ(MenuBarText(screen), c.menu);
-    EXPECT_EQ(MenuIds(screen), c.menuIds);
-    EXPECT_EQ(screen.Native()->client->size(), QSize(638, 440));
-    EXPECT_EQ(screen.Native()->frame->pos(), QPoint(0, 0));
-
-    Click(screen, command::kExitFollowOn);
-    EXPECT_EQ(&Front(), &dateScreen);
-    EXPECT_EQ(Program().ScreenId, c.button - 999);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFollowOnScreen, FollowOnFrameTest, ::testing::ValuesIn(FollowOnScreens()),
-                         [](const auto& test) { return "Screen" + std::to_string(test.param.screenId); });
-
 TEST_F(MainWindowTest, ASecondOpenPressWhileAScreenIsOpenChangesNothing) {
     AnalyzerWindow& first = OpenScreen(command::OpenScreen(screen::kFrequency));
     main_->DeliverButtonCommand(command::OpenScreen(screen::kRegression));
     Settle();
-    EXPECT_EQ(Program().ScreenId, 1);
+    EXPECT_EQ(Program().ScreenId, screen::kFrequency);
     EXPECT_EQ(&Front(), &first);
     EXPECT_EQ(main_->Native()->ownedWindows.size(), 1u);
 }
@@ -338,7 +224,7 @@ TEST_F(MainWindowTest, ExitProgramDoesNothingWhileAScreenIsOpen) {
     Settle();
     EXPECT_EQ(MainWindow(), main_);
     EXPECT_TRUE(main_->Exists());
-    EXPECT_EQ(Program().ScreenId, 4);
+    EXPECT_EQ(Program().ScreenId, screen::kOverdue);
 }
 
 TEST_F(MainWindowTest, ExitProgramClosesTheMainWindow) {
@@ -384,14 +270,12 @@ TEST_F(MainWindowTest, AScreenIgnoresACloseRequestFromTheWindowManager) {
     QCoreApplication::sendEvent(screen.Native()->frame, &close);
     Settle();
     EXPECT_TRUE(screen.Exists());
-    EXPECT_EQ(Program().ScreenId, 4);
-    EXPECT_FALSE(screen.Native()->frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(main_->Native()->frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(Program().ScreenId, screen::kOverdue);
 }
 
 TEST_F(MainWindowTest, AMenuCommandReachesTheScreenWhenItsButtonHasTheFocus) {
     AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kRegression));
-    Button(screen, 1016)->setFocus();
+    Button(screen, command::kNumberUp)->setFocus();
     Settle();
     ChooseMenu(screen, command::NumberToTest(17));
     EXPECT_EQ(Program().TestedNumber, 17);
@@ -400,14 +284,27 @@ TEST_F(MainWindowTest, AMenuCommandReachesTheScreenWhenItsButtonHasTheFocus) {
     EXPECT_EQ(Program().TestedNumber, 42);
 }
 
+TEST_F(MainWindowTest, OneIdSavesOnTheDrawEntryScreenAndOpensTheFrequencyAnalyzerHere) {
+    ASSERT_EQ(command::kSaveDraw, command::OpenScreen(screen::kFrequency));
+    AnalyzerWindow& dates = OpenScreen(command::OpenScreen(screen::kEntryDate));
+    Click(dates, command::kOpenFollowOn);  // the newest draw, its six numbers chosen
+    ASSERT_EQ(Program().ScreenId, screen::kDrawEntry);
+    Click(Front(), command::kSaveDraw);
+    EXPECT_EQ(Program().ScreenId, screen::kEntryDate) << "saved and back on the date screen";
+    EXPECT_EQ(&Front(), &dates);
+    Click(dates, command::kExit);
+    Click(*main_, command::OpenScreen(screen::kFrequency));
+    EXPECT_EQ(Program().ScreenId, screen::kFrequency);
+}
+
 TEST_F(MainWindowTest, ExitOfAFirstLevelScreenIsIgnoredWhileAFollowOnScreenIsShown) {
     AnalyzerWindow& screen = OpenScreen(command::OpenScreen(screen::kOverdue));
-    Program().ScreenId = 11;
+    Program().ScreenId = screen::kFrequencyChart;
     screen.DeliverButtonCommand(command::kExit);
     Settle();
     EXPECT_TRUE(screen.Exists());
-    EXPECT_FALSE(main_->IsMenuItemEnabled(12));
-    Program().ScreenId = 4;
+    EXPECT_FALSE(main_->IsMenuItemEnabled(kAbout));
+    Program().ScreenId = screen::kOverdue;
 }
 
 }  // namespace

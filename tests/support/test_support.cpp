@@ -7,6 +7,7 @@
 
 #include "draw_history/saved_draws.h"
 #include "platform/window_native.h"
+#include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "tools/offscreen_session.h"
@@ -90,6 +91,27 @@ AnalyzerWindow& ProgramTest::Front() { return static_cast<AnalyzerWindow&>(*main
 AnalyzerWindow& ProgramTest::OpenScreen(int buttonId) {
     Click(*main_, buttonId);
     return Front();
+}
+
+void ProgramTest::ForEachWindow(const std::function<void(AnalyzerWindow&)>& visit,
+                                const std::function<void()>& beforeOpening) {
+    visit(*main_);
+    for (int id = screen::kFrequency; id <= screen::kLastFirstLevel; ++id) {
+        if (beforeOpening) beforeOpening();
+        AnalyzerWindow& first = OpenScreen(command::OpenScreen(id));
+        ASSERT_NE(&first, main_) << "screen " << id << " did not open";
+        visit(first);
+        if (first.FindCommand(command::kOpenFollowOn, CommandSource::Button) != nullptr) {
+            if (beforeOpening) beforeOpening();
+            Click(first, command::kOpenFollowOn);
+            AnalyzerWindow& followOn = Front();
+            ASSERT_NE(&followOn, &first) << "screen " << id << " opened no follow-on screen";
+            visit(followOn);
+            Click(followOn, command::kExitFollowOn);
+        }
+        Click(first, command::kExit);
+        ASSERT_EQ(&Front(), main_) << "screen " << id << " did not return to the main window";
+    }
 }
 
 }  // namespace zt::testing

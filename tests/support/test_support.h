@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -55,6 +56,13 @@ protected:
     AnalyzerWindow& Front();
     // Presses a main-window button and returns the screen it opened.
     AnalyzerWindow& OpenScreen(int buttonId);
+    // Shows `visit` every window of the program in front in turn, as a
+    // person opens them: the main window, each first-level screen from its
+    // button, and each follow-on screen from its date-selection screen; each
+    // is closed again by its Exit after the visit. `beforeOpening` runs just
+    // before a screen is opened.
+    void ForEachWindow(const std::function<void(AnalyzerWindow&)>& visit,
+                       const std::function<void()>& beforeOpening = {});
 
     AnalyzerWindow* main_ = nullptr;
 

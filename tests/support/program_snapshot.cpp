@@ -1,0 +1,132 @@
+#include "support/program_snapshot.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/window_native.h"
+
+namespace zt::testing {
+namespace {
+
+std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Rect(int x, int y, int width, int height) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(width) + ", " +
+           std::to_string(height) + ")";
+}
+
+int IdOf(platform::Window& window, QAction* action) {
+    for (const auto& [id, a] : window.Native()->actions)
+        if (a == action) return id;
+    return 0;
+}
+
+void DescribeMenu(platform::Window& window, QMenu& menu, const std::string& heading, const std::string& indent,
+                  std::vector<std::string>& lines) {
+    lines.push_back(indent + heading + Quoted(menu.title()));
+    for (QAction* action : menu.actions()) {
+        if (action->menu() != nullptr)
+            DescribeMenu(window, *action->menu(), "popup ", indent + "  ", lines);
+        else
+            lines.push_back(indent + "  " + std::to_string(IdOf(window, action)) + " " + Quoted(action->text()));
+    }
+}
+
+void DescribeBar(platform::Window& window, QMenuBar* bar, const std::string& heading, std::vector<std::string>& lines) {
+    if (bar == nullptr) return;
+    for (QAction* action : bar->actions())
+        if (action->menu() != nullptr) DescribeMenu(window, *action->menu(), heading, "", lines);
+}
+
+void CollectDialogItems(QMenuBar* bar, std::vector<QAction*>& items) {
+    if (bar == nullptr) return;
+    for (QAction* popup : bar->actions()) {
+        if (popup->menu() == nullptr) continue;
+        const QString title = popup->menu()->title();
+        if (title != "About" && title != "Help") continue;
+        for (QAction* item : popup->menu()->actions())
+            if (item->menu() == nullptr) items.push_back(item);
+    }
+}
+
+std::string KindOf(platform::DialogControlKind kind) {
+    switch (kind) {
+        case platform::DialogControlKind::Text: return "text";
+        case platform::DialogControlKind::CentredText: return "centred text";
+        case platform::DialogControlKind::Icon: return "icon";
+        case platform::DialogControlKind::PushButton: return "button";
+        case platform::DialogControlKind::BlackFrame: return "black frame";
+    }
+    return "?";
+}
+
+// The version changes with every release; the snapshot keeps its place.
+std::string WithoutVersion(const std::string& text) {
+    return QString::fromStdString(text)
+        .replace(QRegularExpression("^Version \\d+(\\.\\d+)*$"), "Version <version>")
+        .toStdString();
+}
+
+}  // namespace
+
+std::vector<std::string> DescribeButtons(platform::Window& window) {
+    std::vector<std::string> lines;
+    for (QObject* child : window.Native()->client->children()) {
+        auto* button = qobject_cast<QPushButton*>(child);
+        if (button == nullptr) continue;
+        int id = 0;
+        for (const auto& [buttonId, b] : window.Native()->buttons)
+            if (b == button) id = buttonId;
+        const QRect g = button->geometry();
+        lines.push_back(std::to_string(id) + " " + Quoted(button->text()) + " " +
+                        Rect(g.x(), g.y(), g.width(), g.height()) +
+                        (button->isDefault() || button->autoDefault() ? " default" : ""));
+    }
+    return lines;
+}
+
+std::vector<std::string> DescribeMenuBar(platform::Window& window) {
+    std::vector<std::string> lines;
+    DescribeBar(window, window.Native()->menuBar, "menu ", lines);
+    DescribeBar(window, window.Native()->helpBar, "menu at the right ", lines);
+    return lines;
+}
+
+std::vector<QAction*> DialogItems(platform::Window& window) {
+    std::vector<QAction*> items;
+    CollectDialogItems(window.Native()->menuBar, items);
+    CollectDialogItems(window.Native()->helpBar, items);
+    return items;
+}
+
+std::vector<std::string> DescribeDialogTemplate(const platform::DialogTemplate& t) {
+    std::vector<std::string> lines;
+    std::string head = Quoted(t.caption) + " " + Rect(t.x, t.y, t.width, t.height);
+    if (t.font) head += " font " + Quoted(t.font->face) + " " + std::to_string(t.font->pointSize);
+    lines.push_back(head);
+    for (const platform::DialogControl& c : t.controls) {
+        std::string line = KindOf(c.kind);
+        if (c.id != platform::kNoControlId) line += " " + std::to_string(c.id);
+        line += " " + Rect(c.x, c.y, c.width, c.height);
+        if (!c.text.empty()) line += " " + Quoted(WithoutVersion(c.text));
+        if (c.icon != nullptr)
+            line += " picture " + std::to_string(c.icon->Width()) + " by " + std::to_string(c.icon->Height());
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string SnapshotPath(const std::string& name) { return std::string(ZT_SOURCE_DIR) + "/tests/snapshots/" + name; }
+
+bool UpdatingSnapshots() {
+    const char* update = std::getenv("ZT_UPDATE_SNAPSHOTS");
+    return update != nullptr && std::string(update) != "0" && std::string(update).size() > 0;
+}
+
+}  // namespace zt::testing
