@@ -132,8 +132,9 @@ TEST_F(ConjunctionScreenTest, PeriodButtonsChangeTheCaptionAndKeepTheTestedNumbe
         int button;
         const char* caption;
     } cases[] = {
-        {721, "Past 6 Weeks - 12 Draws"}, {720, "Past 3 Months - 26 Draws"}, {719, "Past 6 Months - 52 Draws"},
-        {718, "Past Year - 104 Draws"},   {717, "Past 2 Years - 208 Draws"},
+        {command::PeriodButton(5), "Past 6 Weeks - 12 Draws"},  {command::PeriodButton(4), "Past 3 Months - 26 Draws"},
+        {command::PeriodButton(3), "Past 6 Months - 52 Draws"}, {command::PeriodButton(2), "Past Year - 104 Draws"},
+        {command::PeriodButton(1), "Past 2 Years - 208 Draws"},
     };
     for (const auto& c : cases) {
         Click(screen, c.button);
@@ -241,7 +242,7 @@ TEST_F(ConjunctionScreenTest, ClickedNumberStaysTestedAfterExitOnTheNextOpeningA
     Click(first, command::PeriodButton(kSixWeeks));
     PressAt(first, 330, 200);
     Click(first, kExit);
-    EXPECT_EQ(Program().ScreenId, 0);
+    EXPECT_EQ(Program().ScreenId, screen::kMainWindowOnly);
     EXPECT_EQ(&Front(), main_);
     EXPECT_EQ(Program().TestedNumber, 21);
 

@@ -111,9 +111,9 @@ TEST_F(OverdueScreenTest, EqualRatingsShowOnlyStubs) {
 
 TEST_F(OverdueScreenTest, ExitReturnsToTheMainWindow) {
     AnalyzerWindow& screen = OpenScreen(kOverdueButton);
-    EXPECT_EQ(Program().ScreenId, 4);
+    EXPECT_EQ(Program().ScreenId, screen::kOverdue);
     Click(screen, command::kExit);
-    EXPECT_EQ(Program().ScreenId, 0);
+    EXPECT_EQ(Program().ScreenId, screen::kMainWindowOnly);
     EXPECT_EQ(&Front(), main_);
 }
 

@@ -216,7 +216,7 @@ TEST_F(PatternsScreenTest, IndicatedNumberStaysTestedForTheScreensOpenedLater) {
     PressAt(screen, 300, 8 * 30 + 16);
     ASSERT_EQ(Program().TestedNumber, 30);
     Click(screen, kExit);
-    EXPECT_EQ(Program().ScreenId, 0);
+    EXPECT_EQ(Program().ScreenId, screen::kMainWindowOnly);
     EXPECT_EQ(&Front(), main_);
 
     AnalyzerWindow& conjunction = OpenScreen(kConjunctionButton);

@@ -180,7 +180,7 @@ class SkippingScreenTest : public ProgramTest {
 protected:
     AnalyzerWindow& OpenSkipping() {
         AnalyzerWindow& screen = OpenScreen(kSkippingButton);
-        EXPECT_EQ(Program().ScreenId, 9);
+        EXPECT_EQ(Program().ScreenId, screen::kSkipping);
         EXPECT_NE(dynamic_cast<SkippingScreen*>(&screen), nullptr);
         return screen;
     }
@@ -277,16 +277,16 @@ struct Selection {
 
 TEST_F(SkippingScreenTest, SelectionCommandsRedrawOnlyTheTable) {
     const Selection cases[] = {
-        {"Number UP", true, 1016, 1, 2, 1, {{{610, 7}, " 2  "}}},
-        {"Number DN from 1", true, 1015, 1, 42, 1, {{{610, 7}, "42  "}}},
-        {"Number UP from 42", true, 1016, 42, 1, 1, {{{610, 7}, " 1  "}}},
-        {"Number to Test 17", false, 617, 1, 17, 1, {{{610, 7}, "17  "}}},
-        {"the number already selected", false, 605, 5, 5, 1, {{{610, 7}, " 5  "}}},
-        {"Past Year", false, 102, 3, 3, 2, {{{240, 7}, "     Past Year - 104 draws         "}}},
-        {"Past 6 Weeks", false, 105, 3, 3, 5, {{{240, 7}, "  Past 6 Weeks - 12 draws        "}}},
+        {"Number UP", true, command::kNumberUp, 1, 2, 1, {{{610, 7}, " 2  "}}},
+        {"Number DN from 1", true, command::kNumberDown, 1, 42, 1, {{{610, 7}, "42  "}}},
+        {"Number UP from 42", true, command::kNumberUp, 42, 1, 1, {{{610, 7}, " 1  "}}},
+        {"Number to Test 17", false, command::NumberToTest(17), 1, 17, 1, {{{610, 7}, "17  "}}},
+        {"the number already selected", false, command::NumberToTest(5), 5, 5, 1, {{{610, 7}, " 5  "}}},
+        {"Past Year", false, command::TimePeriod(2), 3, 3, 2, {{{240, 7}, "     Past Year - 104 draws         "}}},
+        {"Past 6 Weeks", false, command::TimePeriod(5), 3, 3, 5, {{{240, 7}, "  Past 6 Weeks - 12 draws        "}}},
         {"Since March 1, 1995",
          false,
-         106,
+         command::TimePeriod(6),
          3,
          3,
          6,
@@ -332,7 +332,7 @@ TEST_F(SkippingScreenTest, SelectionCommandsRedrawOnlyTheTable) {
         }
 
         Click(screen, command::kExit);
-        ASSERT_EQ(Program().ScreenId, 0);
+        ASSERT_EQ(Program().ScreenId, screen::kMainWindowOnly);
     }
 }
 
@@ -364,8 +364,11 @@ TEST_F(SkippingScreenTest, RefreshLeavesThePictureOfAFullRepaint) {
         int id;
     };
     // From wide texts and full cells to narrower ones.
-    const Step steps[] = {{false, 610}, {false, 102}, {false, 106}, {false, 101}, {true, 1015},
-                          {false, 105}, {false, 642}, {false, 106}, {true, 1016}, {false, 104}};
+    const Step steps[] = {{false, command::NumberToTest(10)}, {false, command::TimePeriod(2)},
+                          {false, command::TimePeriod(6)},    {false, command::TimePeriod(1)},
+                          {true, command::kNumberDown},       {false, command::TimePeriod(5)},
+                          {false, command::NumberToTest(42)}, {false, command::TimePeriod(6)},
+                          {true, command::kNumberUp},         {false, command::TimePeriod(4)}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.id);
         if (step.button)

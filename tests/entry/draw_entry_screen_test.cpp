@@ -232,7 +232,7 @@ protected:
 
 TEST_F(DrawEntryScreenTest, OpensOverTheEntryDateScreenWithItsTitle) {
     DrawEntryScreen& entry = OpenEntry(209);
-    EXPECT_EQ(Program().ScreenId, 13);
+    EXPECT_EQ(Program().ScreenId, screen::kDrawEntry);
     EXPECT_EQ(entry.Title(), "Enter New Data");
     EXPECT_NE(dynamic_cast<AnalyzerWindow*>(entry.ParentScreen()), nullptr);
     EXPECT_EQ(entry.ParentScreen()->Title(), "Enter New or Change Old Data - Select Date");
@@ -443,7 +443,7 @@ TEST_F(DrawEntryScreenTest, ExitWithoutSavingStoresNothing) {
     Choose(entry, 10);
     Choose(entry, 11);
     Click(entry, command::kExitFollowOn);
-    EXPECT_EQ(Program().ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, screen::kEntryDate);
     ExpectSameHistory(ProgramDrawStore(), PreparedShipped());
     EXPECT_FALSE(fs::exists(databasePath_));
 }
@@ -456,7 +456,7 @@ TEST_F(DrawEntryScreenTest, AnIncompleteEntryIsNotSaved) {
     for (int n : {5, 3, 40, 17, 22}) Choose(entry, n);
     Click(entry, command::kSaveDraw);
     EXPECT_EQ(&Front(), &entry);
-    EXPECT_EQ(Program().ScreenId, 13);
+    EXPECT_EQ(Program().ScreenId, screen::kDrawEntry);
     EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{0, 3, 5, 17, 22, 40}));
     EXPECT_EQ(MessageOf(PaintAll(entry)), Message::Invalid);
     ExpectSameHistory(ProgramDrawStore(), PreparedShipped());
@@ -484,7 +484,7 @@ TEST_F(DrawEntryScreenTest, ASavedNewDrawIsTheNewestAndTheDateScreenShowsIt) {
 
     // Back on the entry date screen, which now stands on the saved draw as the
     // newest of the grown history, not on an empty next draw.
-    EXPECT_EQ(Program().ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, screen::kEntryDate);
     AnalyzerWindow& date = Front();
     EXPECT_EQ(date.Title(), "Enter New or Change Old Data - Select Date");
     EXPECT_EQ(Program().EntryAnchor, 210);
@@ -515,7 +515,7 @@ TEST_F(DrawEntryScreenTest, TwoNewDrawsInARow) {
     DrawEntryScreen& first = OpenEntry(209);
     for (int n : {5, 3, 40, 17, 22, 9}) Choose(first, n);
     Click(first, command::kSaveDraw);
-    ASSERT_EQ(Program().ScreenId, 7);
+    ASSERT_EQ(Program().ScreenId, screen::kEntryDate);
     AnalyzerWindow& date = Front();
     Click(date, command::kOneDrawAhead);
     Click(date, command::kOpenFollowOn);
@@ -525,7 +525,7 @@ TEST_F(DrawEntryScreenTest, TwoNewDrawsInARow) {
     for (int n : {42, 1, 2, 41, 20, 21}) Choose(*second, n);
     Click(*second, command::kSaveDraw);
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(Program().ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, screen::kEntryDate);
     EXPECT_EQ(ProgramDrawStore().TotalDraws, 211);
     EXPECT_EQ(ProgramDrawStore().TwoYearTable[207], (DrawRow{3, 5, 9, 17, 22, 40}));
     EXPECT_EQ(ProgramDrawStore().TwoYearTable[208], (DrawRow{1, 2, 20, 21, 41, 42}));
@@ -550,7 +550,7 @@ TEST_F(DrawEntryScreenTest, AChangedOldDrawIsSeenAtOnceAndAfterARestart) {
     EXPECT_EQ(store.DrawArchive[208], changed);
     EXPECT_EQ(store.TwoYearTable[208], changed);
     EXPECT_EQ(store.Ring.Slots[1], changed);  // ((1 + 208 - 1) mod 208) + 1
-    EXPECT_EQ(Program().ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, screen::kEntryDate);
     EXPECT_EQ(Program().EntryPosition, 208);
     EXPECT_EQ(Program().DrawCursor, 208);
 
@@ -565,7 +565,7 @@ TEST_F(DrawEntryScreenTest, ADrawStoredOutOfOrderIsSavedAscending) {
     EXPECT_EQ(ProgramDrawStore().DrawArchive[41], (DrawRow{11, 14, 15, 36, 39, 40}));
     EXPECT_EQ(ProgramDrawStore().TwoYearTable[41], (DrawRow{11, 14, 15, 36, 39, 40}));
     EXPECT_EQ(ProgramDrawStore().Ring.Slots[42], (DrawRow{11, 14, 15, 36, 39, 40}));
-    EXPECT_EQ(Program().ScreenId, 7);
+    EXPECT_EQ(Program().ScreenId, screen::kEntryDate);
 }
 
 TEST_F(DrawEntryScreenTest, ANewDrawAfterSlot208WrapsTheRing) {
@@ -639,7 +639,7 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
         EXPECT_NE(messages_[0].text.find(failure.reason), std::string::npos) << messages_[0].text;
         ExpectSameHistory(ProgramDrawStore(), before);
         EXPECT_EQ(&Front(), &entry);
-        EXPECT_EQ(Program().ScreenId, 13);
+        EXPECT_EQ(Program().ScreenId, screen::kDrawEntry);
         EXPECT_EQ(Program().EntrySlots.Slots, (DrawRow{4, 11, 16, 18, 26, 29}));
         EXPECT_EQ(BoxTexts(PaintAll(entry)),
                   (std::vector<std::string>{"  4 ", " 11 ", " 16 ", " 18 ", " 26 ", " 29 "}));
@@ -650,7 +650,7 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
             sqlite3_close(holder);
             holder = nullptr;
             Click(entry, command::kSaveDraw);
-            EXPECT_EQ(Program().ScreenId, 7);
+            EXPECT_EQ(Program().ScreenId, screen::kEntryDate);
             EXPECT_EQ(ProgramDrawStore().DrawArchive[208], (DrawRow{4, 11, 16, 18, 26, 29}));
             EXPECT_EQ(messages_.size(), 1u);
         } else {
@@ -708,7 +708,7 @@ TEST_F(DrawEntryScreenTest, AnUnusableFileIsLeftAloneForTheWholeRun) {
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_NE(messages_[0].text.find(databasePath_), std::string::npos) << messages_[0].text;
         EXPECT_NE(messages_[0].text.find("when the program started"), std::string::npos) << messages_[0].text;
-        EXPECT_EQ(Program().ScreenId, 13);
+        EXPECT_EQ(Program().ScreenId, screen::kDrawEntry);
         ExpectSameHistory(ProgramDrawStore(), PreparedShipped());
         EXPECT_EQ(ReadBytes(databasePath_), bytes);
         Click(entry, command::kExitFollowOn);

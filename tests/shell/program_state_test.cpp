@@ -13,6 +13,7 @@
 #include "draw_history/draw_store.h"
 #include "draw_history/saved_draws.h"
 #include "platform/clock.h"
+#include "shell/command_ids.h"
 #include "support/saved_draws_files.h"
 
 namespace zt::testing {
@@ -41,7 +42,7 @@ TEST_F(ClockTest, TheSeedIsTheTimeOfDayInHundredths) {
 
 TEST_F(ClockTest, TheResetStartsEverythingAfreshWithTheSetOfItsSeed) {
     ProgramState& state = Program();
-    state.ScreenId = 9;
+    state.ScreenId = screen::kSkipping;
     state.TestedNumber = 17;
     state.PeriodIndex = 6;
     state.DrawCursor = 3;
@@ -50,7 +51,7 @@ TEST_F(ClockTest, TheResetStartsEverythingAfreshWithTheSetOfItsSeed) {
     state.EntryAnchor = 300;
     state.EntrySlots.Slots = {1, 2, 3, 4, 5, 6};
     state.Reset(4286400);
-    EXPECT_EQ(state.ScreenId, 0);
+    EXPECT_EQ(state.ScreenId, screen::kMainWindowOnly);
     EXPECT_EQ(state.TestedNumber, 1);
     EXPECT_EQ(state.PeriodIndex, 1);
     EXPECT_EQ(state.DrawCursor, 0);

@@ -28,16 +28,7 @@ using platform::RecordingDeviceContext;
 // (3, 3) to (637, 394), right and bottom exclusive.
 QRegion ChartArea() { return QRegion(QRect(3, 3, 634, 391)); }
 
-constexpr int kFrequencyButton = 1000;
-constexpr int kRegressionButton = 1001;
-constexpr int kConjunctionButton = 1002;
-constexpr int kTrendDateButton = 1007;
-constexpr int kSkippingButton = 1008;
-constexpr int kViewGraph = 1020;
-constexpr int kExit = 1013;
-constexpr int kExitFollowOn = 1017;
-constexpr int kNumberDown = 1015;
-constexpr int kNumberUp = 1016;
+using namespace command;
 
 const char* const kFrequencyTitles[] = {"",
                                         "Past 2 Years (208 Draws)",
@@ -87,29 +78,22 @@ class SelectionCommandsTest : public ProgramTest {
 protected:
     // The Trend Graph, opened through its date-selection screen.
     AnalyzerWindow& OpenTrendGraph() {
-        AnalyzerWindow& dates = OpenScreen(kTrendDateButton);
-        Click(dates, kViewGraph);
-        EXPECT_EQ(Program().ScreenId, 12);
+        AnalyzerWindow& dates = ProgramTest::OpenScreen(command::OpenScreen(screen::kGraphDate));
+        Click(dates, kOpenFollowOn);
+        EXPECT_EQ(Program().ScreenId, screen::kTrendGraph);
         return Front();
     }
 
     AnalyzerWindow& Open(int screenId) {
-        switch (screenId) {
-            case 1: return OpenScreen(kFrequencyButton);
-            case 2: return OpenScreen(kRegressionButton);
-            case 3: return OpenScreen(kConjunctionButton);
-            case 9: return OpenScreen(kSkippingButton);
-            case 12: return OpenTrendGraph();
-        }
-        ADD_FAILURE() << "no way to open screen " << screenId;
-        return Front();
+        if (screenId == screen::kTrendGraph) return OpenTrendGraph();
+        return ProgramTest::OpenScreen(command::OpenScreen(screenId));
     }
 
     // Back to the main window from the screen in front.
     void ExitToMainWindow() {
-        if (Program().ScreenId > 10) Click(Front(), kExitFollowOn);
+        if (Program().ScreenId > screen::kLastFirstLevel) Click(Front(), kExitFollowOn);
         Click(Front(), kExit);
-        ASSERT_EQ(Program().ScreenId, 0);
+        ASSERT_EQ(Program().ScreenId, screen::kMainWindowOnly);
     }
 
     // The chart area repainted, nothing erased, the buttons outside it.
@@ -132,19 +116,20 @@ protected:
 };
 
 TEST_F(SelectionCommandsTest, PeriodButtonsSelectTheirPeriodAndRepaintOnlyTheChartArea) {
-    for (int screenId : {1, 3}) {
+    for (int screenId : {screen::kFrequency, screen::kConjunction}) {
         SCOPED_TRACE(::testing::Message() << "screen " << screenId);
         AnalyzerWindow& screen = Open(screenId);
         // Each button, and "6 Weeks" once more after it was chosen.
-        for (int id : {721, 721, 718, 720, 717, 719, 717}) {
+        for (int id : {PeriodButton(5), PeriodButton(5), PeriodButton(2), PeriodButton(4), PeriodButton(1),
+                       PeriodButton(3), PeriodButton(1)}) {
             SCOPED_TRACE(id);
             const Outcome outcome = RunCommand(screen, Via::Button, id);
-            EXPECT_EQ(Program().PeriodIndex, id - 716);
+            EXPECT_EQ(Program().PeriodIndex, id - kPeriodButtonBase);
             ExpectChartAreaRepainted(screen, outcome);
-            if (screenId == 1) {
+            if (screenId == screen::kFrequency) {
                 const platform::TextCall* title = outcome.repaint.TextAt(450, 5);
                 ASSERT_NE(title, nullptr);
-                EXPECT_EQ(title->text, kFrequencyTitles[id - 716]);
+                EXPECT_EQ(title->text, kFrequencyTitles[id - kPeriodButtonBase]);
             }
         }
         ExitToMainWindow();
@@ -152,9 +137,9 @@ TEST_F(SelectionCommandsTest, PeriodButtonsSelectTheirPeriodAndRepaintOnlyTheCha
 }
 
 TEST_F(SelectionCommandsTest, PeriodButtonCommandRepaintsTheChartAreaEvenOnTheSkippingHabitTable) {
-    AnalyzerWindow& screen = Open(9);
+    AnalyzerWindow& screen = Open(screen::kSkipping);
     Settle();
-    PeriodButtonCommand(screen, 720);
+    PeriodButtonCommand(screen, PeriodButton(4));
     EXPECT_EQ(Program().PeriodIndex, 4);
     EXPECT_EQ(screen.Native()->client->pendingPaint, ChartArea());
 }
@@ -171,7 +156,7 @@ const Step kNumberSteps[] = {
 };
 
 TEST_F(SelectionCommandsTest, NumberButtonsStepAndWrapBetween1And42) {
-    for (int screenId : {2, 12, 9}) {
+    for (int screenId : {screen::kRegression, screen::kTrendGraph, screen::kSkipping}) {
         SCOPED_TRACE(::testing::Message() << "screen " << screenId);
         AnalyzerWindow& screen = Open(screenId);
         for (const Step& step : kNumberSteps) {
@@ -179,7 +164,7 @@ TEST_F(SelectionCommandsTest, NumberButtonsStepAndWrapBetween1And42) {
             Program().TestedNumber = static_cast<std::int16_t>(step.from);
             const Outcome outcome = RunCommand(screen, Via::Button, step.id);
             EXPECT_EQ(Program().TestedNumber, step.to);
-            if (screenId == 9)
+            if (screenId == screen::kSkipping)
                 ExpectNothingInvalidated(outcome);
             else
                 ExpectChartAreaRepainted(screen, outcome);
@@ -190,7 +175,7 @@ TEST_F(SelectionCommandsTest, NumberButtonsStepAndWrapBetween1And42) {
 
 TEST_F(SelectionCommandsTest, TenPressesOfNumberUpFrom38EndAt6) {
     Program().TestedNumber = 38;
-    AnalyzerWindow& screen = Open(2);
+    AnalyzerWindow& screen = Open(screen::kRegression);
     const int expected[] = {39, 40, 41, 42, 1, 2, 3, 4, 5, 6};
     for (int number : expected) {
         const Outcome outcome = RunCommand(screen, Via::Button, kNumberUp);
@@ -204,14 +189,14 @@ TEST_F(SelectionCommandsTest, TenPressesOfNumberUpFrom38EndAt6) {
 }
 
 TEST_F(SelectionCommandsTest, NumberToTestMenuSelectsTheNumberAndRefreshesEvenWhenUnchanged) {
-    for (int screenId : {2, 12, 9}) {
+    for (int screenId : {screen::kRegression, screen::kTrendGraph, screen::kSkipping}) {
         SCOPED_TRACE(::testing::Message() << "screen " << screenId);
         AnalyzerWindow& screen = Open(screenId);
-        for (int id : {617, 601, 642, 642}) {
+        for (int id : {NumberToTest(17), NumberToTest(1), NumberToTest(42), NumberToTest(42)}) {
             SCOPED_TRACE(id);
             const Outcome outcome = RunCommand(screen, Via::Menu, id);
-            EXPECT_EQ(Program().TestedNumber, id - 600);
-            if (screenId == 9) {
+            EXPECT_EQ(Program().TestedNumber, id - kNumberToTestBase);
+            if (screenId == screen::kSkipping) {
                 ExpectNothingInvalidated(outcome);
                 EXPECT_FALSE(outcome.duringCommand.Calls().empty()) << "the table was not refreshed";
             } else {
@@ -223,14 +208,14 @@ TEST_F(SelectionCommandsTest, NumberToTestMenuSelectsTheNumberAndRefreshesEvenWh
 }
 
 TEST_F(SelectionCommandsTest, RegressionRepaintShowsTheNewNumber) {
-    AnalyzerWindow& screen = Open(2);
+    AnalyzerWindow& screen = Open(screen::kRegression);
     const struct {
         Via via;
         int id;
         const char* shown;
-    } steps[] = {{Via::Menu, 617, "17"},
+    } steps[] = {{Via::Menu, NumberToTest(17), "17"},
                  {Via::Button, kNumberUp, "18"},
-                 {Via::Menu, 603, " 3"},
+                 {Via::Menu, NumberToTest(3), " 3"},
                  {Via::Button, kNumberDown, " 2"}};
     for (const auto& step : steps) {
         const Outcome outcome = RunCommand(screen, step.via, step.id);
@@ -241,17 +226,17 @@ TEST_F(SelectionCommandsTest, RegressionRepaintShowsTheNewNumber) {
 }
 
 TEST_F(SelectionCommandsTest, SkippingHabitTableRefreshesItsTableInsteadOfInvalidating) {
-    AnalyzerWindow& screen = Open(9);
+    AnalyzerWindow& screen = Open(screen::kSkipping);
     const struct {
         Via via;
         int id;
         int number;
         int period;
     } steps[] = {
-        {Via::Button, kNumberUp, 2, 1}, {Via::Button, kNumberDown, 1, 1}, {Via::Menu, 617, 17, 1},
-        {Via::Menu, 617, 17, 1},        {Via::Menu, 102, 17, 2},          {Via::Menu, 103, 17, 3},
-        {Via::Menu, 104, 17, 4},        {Via::Menu, 105, 17, 5},          {Via::Menu, 106, 17, 6},
-        {Via::Menu, 106, 17, 6},        {Via::Menu, 101, 17, 1},
+        {Via::Button, kNumberUp, 2, 1},       {Via::Button, kNumberDown, 1, 1},  {Via::Menu, NumberToTest(17), 17, 1},
+        {Via::Menu, NumberToTest(17), 17, 1}, {Via::Menu, TimePeriod(2), 17, 2}, {Via::Menu, TimePeriod(3), 17, 3},
+        {Via::Menu, TimePeriod(4), 17, 4},    {Via::Menu, TimePeriod(5), 17, 5}, {Via::Menu, TimePeriod(6), 17, 6},
+        {Via::Menu, TimePeriod(6), 17, 6},    {Via::Menu, TimePeriod(1), 17, 1},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.id);
@@ -264,9 +249,9 @@ TEST_F(SelectionCommandsTest, SkippingHabitTableRefreshesItsTableInsteadOfInvali
 }
 
 TEST_F(SelectionCommandsTest, MenuCommandSentToTheMainWindowRefreshesTheScreenInFront) {
-    AnalyzerWindow& screen = Open(2);
+    AnalyzerWindow& screen = Open(screen::kRegression);
     Settle();
-    main_->SendCommand(command::NumberToTest(20));
+    main_->SendCommand(NumberToTest(20));
     EXPECT_EQ(Program().TestedNumber, 20);
     EXPECT_EQ(screen.Native()->client->pendingPaint, ChartArea());
     EXPECT_TRUE(main_->Native()->client->pendingPaint.isEmpty());
@@ -278,14 +263,19 @@ TEST_F(SelectionCommandsTest, ANumberChosenOnOneScreenIsTheTestedNumberOfTheNext
         int menuId;
         int next;
         const char* shown;  // on the Regression Analyzer
-    } cases[] = {{2, 617, 9, ""}, {12, 605, 2, " 5"}, {9, 630, 12, ""}, {2, 642, 2, "42"}};
+    } cases[] = {
+        {screen::kRegression, NumberToTest(17), screen::kSkipping, ""},
+        {screen::kTrendGraph, NumberToTest(5), screen::kRegression, " 5"},
+        {screen::kSkipping, NumberToTest(30), screen::kTrendGraph, ""},
+        {screen::kRegression, NumberToTest(42), screen::kRegression, "42"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "screen " << c.first << " to " << c.next);
         ChooseMenu(Open(c.first), c.menuId);
         ExitToMainWindow();
         AnalyzerWindow& next = Open(c.next);
-        EXPECT_EQ(Program().TestedNumber, c.menuId - 600);
-        if (c.next == 2) {
+        EXPECT_EQ(Program().TestedNumber, c.menuId - kNumberToTestBase);
+        if (c.next == screen::kRegression) {
             const RecordingDeviceContext painted = PaintAll(next);
             const platform::TextCall* shown = painted.TextAt(610, 3);
             ASSERT_NE(shown, nullptr);
@@ -303,10 +293,10 @@ TEST_F(SelectionCommandsTest, OpeningAPeriodScreenStartsOnTwoYears) {
         int selected;
         int next;
     } cases[] = {
-        {9, Via::Menu, 106, 6, 1},
-        {1, Via::Button, 721, 5, 3},
-        {3, Via::Button, 719, 3, 1},
-        {9, Via::Menu, 105, 5, 9},
+        {screen::kSkipping, Via::Menu, TimePeriod(6), 6, screen::kFrequency},
+        {screen::kFrequency, Via::Button, PeriodButton(5), 5, screen::kConjunction},
+        {screen::kConjunction, Via::Button, PeriodButton(3), 3, screen::kFrequency},
+        {screen::kSkipping, Via::Menu, TimePeriod(5), 5, screen::kSkipping},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "screen " << c.first << " to " << c.next);
@@ -316,7 +306,7 @@ TEST_F(SelectionCommandsTest, OpeningAPeriodScreenStartsOnTwoYears) {
         ExitToMainWindow();
         AnalyzerWindow& next = Open(c.next);
         EXPECT_EQ(Program().PeriodIndex, 1);
-        if (c.next == 1) {
+        if (c.next == screen::kFrequency) {
             const RecordingDeviceContext painted = PaintAll(next);
             const platform::TextCall* title = painted.TextAt(450, 5);
             ASSERT_NE(title, nullptr);
