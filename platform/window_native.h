@@ -1,6 +1,7 @@
 #pragma once
 
-// The Qt side of a window object. Only platform code and tests include this.
+// The Qt side of a window object. The platform, the developer tools, the bench
+// and the tests include this; the program's own code sees only window.h.
 
 #include <QImage>
 #include <QMenuBar>

@@ -10,7 +10,9 @@
 // after the draw cursor has been placed. --time sets the clock the first
 // random set is seeded from.
 #include <QApplication>
+#include <QDialog>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +22,7 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
-#include "platform/dialog_native.h"
+#include "platform/dialog.h"
 #include "platform/window_native.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
@@ -132,9 +134,12 @@ int main(int argc, char** argv) {
     }
     QPixmap picture;
     if (options.menu) {
-        platform::testing::SetDialogObserver([&picture](platform::OpenDialog& open) {
-            picture = open.dialog->grab();
-            open.dialog->done(platform::kIdOk);
+        // The dialog runs a loop of its own: it is taken and closed from there.
+        QTimer::singleShot(0, [&picture] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                picture = dialog->grab();
+                dialog->done(platform::kIdOk);
+            }
         });
         front->ReceiveMenuCommand(*options.menu);
         tools::Settle();
