@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything twice, plain and with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs the whole test suite in both.
+# UndefinedBehaviorSanitizer, and runs the whole test suite in both: under
+# ctest, one process per test, and then each test program as one process,
+# its tests shuffled, three times over. Then checks the code's format and
+# tidiness, and builds the program as the run command does, with warnings as
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-dependencies.sh
+scripts/install-dependencies.sh checks
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -19,4 +23,15 @@ for variant in plain sanitized; do
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZT_WERROR=ON -DZT_SANITIZE=$sanitize >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+  for tests in zt_unit_tests zt_gui_tests; do
+    echo "== $variant $tests, one process, shuffled, three times"
+    "$dir/tests/$tests" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1
+  done
 done
+
+echo "== format and tidiness"
+scripts/check-code.sh build/test-plain
+
+echo "== release build, warnings as errors"
+cmake -S . -B build/test-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_TESTS=OFF -DZT_WERROR=ON >/dev/null
+cmake --build build/test-release -j "$jobs"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, when missing.
+# Installs the Debian packages the program and its tests need, when missing;
+# with "checks", also the tools that check the code's format and tidiness.
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
 
@@ -12,6 +13,12 @@ packages=(
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
 )
+if [ "${1:-}" = checks ]; then
+  packages+=(
+    clang-format    # the house format
+    clang-tidy      # the house checks, with run-clang-tidy
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
