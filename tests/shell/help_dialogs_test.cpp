@@ -128,8 +128,9 @@ TEST_F(HelpDialogsTest, EveryHelpAndAboutItemOpensItsDialogOwnedByItsWindow) {
 TEST_F(HelpDialogsTest, EveryTextFitsItsRectangle) {
     const std::map<std::string, const DialogTemplate*> dialogs = DialogsOfTheMenus();
     EXPECT_EQ(dialogs.size(), 17u) << "the About box and sixteen help dialogs";
-    for (const auto& [name, t] : dialogs) {
-        SCOPED_TRACE(name);
+    for (const auto& found : dialogs) {
+        const DialogTemplate* t = found.second;
+        SCOPED_TRACE(found.first);
         DialogWatch watch(CloseBy::OkButton, [t, this](OpenDialog& open) {
             const ExpectedDialogUnits units(open.dialog->font());
             int texts = 0;
