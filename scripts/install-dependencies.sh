@@ -11,6 +11,9 @@ packages=(
   ninja-build       # build tool
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
+  libboost-math-dev   # the distributions behind the figures of the statistics library
+  nlohmann-json3-dev  # JSON output of the statistics tables
+  libcsv-dev          # an independent CSV parser that reads the statistics tables back in the tests
 )
 
 missing=()
