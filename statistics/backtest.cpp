@@ -19,6 +19,8 @@ namespace {
 // equal scores keep the lower number first.
 template <typename Before>
 DrawRow FirstSixBy(std::span<const double, kNumberCount + 1> scores, Before before) {
+    if (std::any_of(scores.begin() + 1, scores.end(), [](double score) { return std::isnan(score); }))
+        throw std::invalid_argument("a number without a score");
     std::array<int, kNumberCount> numbers{};
     std::iota(numbers.begin(), numbers.end(), 1);
     std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {

@@ -47,6 +47,8 @@ TEST(Picks, TheSixHighestAndLowestScoresTieToTheLowerNumber) {
     EXPECT_EQ(LowestSix(scores), Draw({1, 2, 3, 4, 5, 6}));
     scores[0] = 99.0;  // index 0 is no number
     EXPECT_EQ(HighestSix(scores), Draw({1, 4, 5, 6, 30, 40}));
+    scores[7] = std::nan("");
+    EXPECT_THROW(LowestSix(scores), std::invalid_argument);
 }
 
 TEST(BacktestSummary, MeanIntervalAndExpectationOfAHandMadeTally) {
