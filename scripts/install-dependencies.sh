@@ -11,6 +11,13 @@ packages=(
   ninja-build       # build tool
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
+  scdoc             # the manual pages, from their sources
+  dpkg-dev          # the Debian package: dependencies, changelog, build flags
+  file              # the Debian package: finding the executables in it
+  lintian           # the Debian package: checking it
+  desktop-file-utils  # checking the desktop entry
+  appstream         # checking the AppStream metadata
+  man-db            # checking the manual pages
 )
 
 missing=()
