@@ -57,8 +57,8 @@ struct DialogTemplate {
     std::vector<DialogControl> controls;
 };
 
-// Runs a modal dialog built from the template, with `owner` disabled while it
-// runs, and returns the id of the button that closed it: a push button's id,
+// Runs a modal dialog built from the template, with `owner` taking no input
+// while it runs (it keeps its pixels), and returns the id of the button that closed it: a push button's id,
 // kIdOk for Enter, kIdCancel for Escape or the dialog's Close.
 int RunModalDialog(Window& owner, const DialogTemplate& dialogTemplate);
 
