@@ -102,10 +102,12 @@ MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {
 }
 
 void MenuBar::ToggleKeyboardSelection() {
-    // The bar follows Alt itself: a press of Alt alone, then its release.
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    // The bar follows Alt itself: a press of Alt alone, then its release. A
+    // key event of Alt reports its own modifier flipped: given none, the
+    // press says Alt is held; given Alt, the release says nothing is.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(window(), &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(window(), &release);
 }
 

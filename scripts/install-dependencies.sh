@@ -11,6 +11,11 @@ packages=(
   ninja-build       # build tool
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
+  libxcb1-dev       # the window manager hints the platform sets on X11
+  xvfb              # the X server of the window-manager tests
+  openbox           # the window manager of those tests
+  x11-utils         # xprop and xwininfo, which look at the windows there
+  xdotool           # activates windows and types keys there
 )
 
 missing=()

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs a test program on a private X server (Xvfb), with openbox as its
+# window manager or with none:
+#   run-on-x-server.sh openbox|none PROGRAM [ARGUMENTS...]
+# The program finds the server in DISPLAY and the window manager's name in
+# ZT_WINDOW_MANAGER. Xvfb, openbox and the X utilities come from Debian's
+# xvfb, openbox, x11-utils and xdotool packages.
+set -euo pipefail
+manager=$1
+shift
+
+scratch=$(mktemp -d)
+server_pid=
+manager_pid=
+cleanup() {
+    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The server picks a free display number and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+server_pid=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.05
+done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+if [ "$manager" = openbox ]; then
+    HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    manager_pid=$!
+    # The window manager is ready once it names itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || { echo "openbox did not start"; exit 1; }
+fi
+
+export ZT_WINDOW_MANAGER=$manager QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit "$status"
