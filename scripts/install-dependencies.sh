@@ -11,6 +11,16 @@ packages=(
   ninja-build       # build tool
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
+  libboost-math-dev   # the distributions behind the figures of the statistics library
+  nlohmann-json3-dev  # JSON output of the statistics tables
+  libcsv-dev          # an independent CSV parser that reads the statistics tables back in the tests
+  scdoc             # the manual pages, from their sources
+  dpkg-dev          # the Debian package: dependencies, changelog, build flags
+  file              # the Debian package: finding the executables in it
+  lintian           # the Debian package: checking it
+  desktop-file-utils  # checking the desktop entry
+  appstream         # checking the AppStream metadata
+  man-db            # checking the manual pages
   libxcb1-dev       # the window manager hints the platform sets on X11
   xvfb              # the X server of the window-manager tests
   openbox           # the window manager of those tests
