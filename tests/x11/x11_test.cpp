@@ -231,6 +231,11 @@ TEST_F(X11WindowsTest, AHelpDialogLeavesItsOwnersPixelsAsTheyWere) {
         ASSERT_TRUE(WaitFor([&] { return open.dialog->windowHandle()->isExposed(); }));
         Pause(400);
         during = display->grabWindow(IdOf(screen)).toImage();
+        // Its frame offers Close, and neither minimize nor maximize.
+        const std::vector<unsigned long> hints = Property(open.dialog->winId(), "_MOTIF_WM_HINTS");
+        ASSERT_GE(hints.size(), 3u);
+        EXPECT_EQ(hints[1] & (kMinimize | kMaximize | kClose), kClose);
+        EXPECT_EQ(hints[2] & (kMinimizeBox | kMaximizeBox), 0u);
         const QRect outer = open.dialog->frameGeometry();
         dialogArea = QRect(screen.Native()->frame->mapFromGlobal(outer.topLeft()), outer.size());
     });
