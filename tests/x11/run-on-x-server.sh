@@ -13,15 +13,16 @@ scratch=$(mktemp -d)
 server_pid=
 manager_pid=
 cleanup() {
-    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+    set +e
+    if [ -n "$manager_pid" ]; then kill "$manager_pid" 2>/dev/null; fi
+    if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null; fi
     wait 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
 # The server picks a free display number and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
@@ -31,14 +32,18 @@ done
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 
 if [ "$manager" = openbox ]; then
-    HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    HOME="$scratch" openbox --sm-disable </dev/null >"$scratch/openbox.log" 2>&1 &
     manager_pid=$!
     # The window manager is ready once it names itself on the root window.
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.05
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || { echo "openbox did not start"; exit 1; }
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || {
+        echo "openbox did not start on $DISPLAY:"
+        cat "$scratch/openbox.log"
+        exit 1
+    }
 fi
 
 export ZT_WINDOW_MANAGER=$manager QT_QPA_PLATFORM=xcb
