@@ -48,8 +48,8 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
         case PM_MenuDesktopFrameWidth:
         case PM_MenuTearoffHeight:
         case PM_MenuScrollerHeight: return 0;
-        case PM_MenuPanelWidth: return kMenuBorder;
         // A sub-menu's border lies on its parent's border.
+        case PM_MenuPanelWidth:
         case PM_SubMenuOverlap: return kMenuBorder;
         default: return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -154,7 +154,9 @@ TEST_F(ButtonLookTest, DisabledDrawsTheLabelDarkGrey) {
 }
 
 platform::MenuEntry Item(int id, const char* text) { return {id, text, {}}; }
-platform::MenuEntry Popup(const char* text, std::vector<platform::MenuEntry> items) { return {0, text, items}; }
+platform::MenuEntry Popup(const char* text, std::vector<platform::MenuEntry> items) {
+    return {0, text, std::move(items)};
+}
 
 class MenuLookTest : public ::testing::Test {
 protected:
