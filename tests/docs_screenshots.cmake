@@ -7,7 +7,7 @@
 # add -DUPDATE=ON (OUTPUT is then docs/ itself).
 
 # The random set is drawn from the clock; the pictures take it at this time.
-set(TIME --time 11:54:24.00)
+set(TIME --time 08:45:01.09)
 set(PICTURES
   "main-window.png|--screen 0"
   "screen-1.png|--screen 1"
@@ -24,8 +24,8 @@ set(PICTURES
   "screen-12.png|--screen 12"
   "screen-13.png|--screen 13"
   "screen-13-new-draw.png|--screen 13 --entry-position 209"
-  "dialog-help.png|--screen 2 --menu 110"
-  "dialog-about.png|--screen 0 --menu 12"
+  "dialog-help.png|--screen 2 --menu-command 110"
+  "dialog-about.png|--screen 0 --menu-command 12"
 )
 
 if(UPDATE)

@@ -1,10 +1,10 @@
 // Renders the main window or any screen, on the offscreen platform, to a PNG
 // file of its whole window content: menu bar, buttons and client area; or,
-// with --menu, the dialog that menu command opens.
+// with --menu-command, the dialog that menu command opens.
 //
 //   zt-screenshot --screen N [--tested-number N] [--period N] [--draw-cursor N]
 //                 [--entry-position N] [--click X,Y] [--time HH:MM:SS.hh]
-//                 [--menu ID] --output FILE.png
+//                 [--menu-command ID] --output FILE.png
 //
 // Screens 11 to 13 are opened from their date-selection screen (5, 8 or 7)
 // after the draw cursor has been placed. --time sets the clock the first
@@ -41,7 +41,7 @@ struct Options {
     std::optional<int> entryPosition;
     std::optional<std::pair<int, int>> click;
     std::optional<platform::TimeOfDay> time;
-    std::optional<int> menu;
+    std::optional<int> menuCommand;
     std::string output;
 };
 
@@ -67,8 +67,8 @@ bool Parse(int argc, char** argv, Options& options) {
             platform::TimeOfDay t;
             if (std::sscanf(value, "%d:%d:%d.%d", &t.hours, &t.minutes, &t.seconds, &t.hundredths) != 4) return false;
             options.time = t;
-        } else if (flag == "--menu")
-            options.menu = std::atoi(value);
+        } else if (flag == "--menu-command")
+            options.menuCommand = std::atoi(value);
         else if (flag == "--output")
             options.output = value;
         else
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: zt-screenshot --screen 0..13 [--tested-number N] [--period N] [--draw-cursor N] "
-                     "[--entry-position N] [--click X,Y] [--time HH:MM:SS.hh] [--menu ID] --output FILE.png\n");
+                     "[--entry-position N] [--click X,Y] [--time HH:MM:SS.hh] [--menu-command ID] --output FILE.png\n");
         return 2;
     }
     const tools::OffscreenSession session("zt-screenshot");
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         tools::Settle();
     }
     QPixmap picture;
-    if (options.menu) {
+    if (options.menuCommand) {
         // The dialog runs a loop of its own: it is taken and closed from there.
         QTimer::singleShot(0, [&picture] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -141,8 +141,12 @@ int main(int argc, char** argv) {
                 dialog->done(platform::kIdOk);
             }
         });
-        front->ReceiveMenuCommand(*options.menu);
+        front->ReceiveMenuCommand(*options.menuCommand);
         tools::Settle();
+        if (picture.isNull()) {
+            std::fprintf(stderr, "menu command %d opened no dialog\n", *options.menuCommand);
+            return 1;
+        }
     } else {
         picture = front->Native()->frame->grab();
     }

@@ -38,12 +38,6 @@ void DescribeMenu(platform::Window& window, QMenu& menu, const std::string& head
     }
 }
 
-void DescribeBar(platform::Window& window, QMenuBar* bar, const std::string& heading, std::vector<std::string>& lines) {
-    if (bar == nullptr) return;
-    for (QAction* action : bar->actions())
-        if (action->menu() != nullptr) DescribeMenu(window, *action->menu(), heading, "", lines);
-}
-
 void CollectDialogItems(QMenuBar* bar, std::vector<QAction*>& items) {
     if (bar == nullptr) return;
     for (QAction* popup : bar->actions()) {
@@ -93,15 +87,20 @@ std::vector<std::string> DescribeButtons(platform::Window& window) {
 
 std::vector<std::string> DescribeMenuBar(platform::Window& window) {
     std::vector<std::string> lines;
-    DescribeBar(window, window.Native()->menuBar, "menu ", lines);
-    DescribeBar(window, window.Native()->helpBar, "menu at the right ", lines);
+    // The titles after the bar's separator stand at its right end.
+    bool right = false;
+    for (QAction* action : window.Native()->menuBar->actions()) {
+        if (action->isSeparator())
+            right = true;
+        else if (action->menu() != nullptr)
+            DescribeMenu(window, *action->menu(), right ? "menu at the right " : "menu ", "", lines);
+    }
     return lines;
 }
 
 std::vector<QAction*> DialogItems(platform::Window& window) {
     std::vector<QAction*> items;
     CollectDialogItems(window.Native()->menuBar, items);
-    CollectDialogItems(window.Native()->helpBar, items);
     return items;
 }
 
