@@ -41,6 +41,7 @@ public:
     // SQLITE_OK once prepared; the failure otherwise.
     int Result() const { return statement_ == nullptr && result_ == SQLITE_OK ? SQLITE_ERROR : result_; }
     void Bind(int parameter, std::int64_t value) { sqlite3_bind_int64(statement_, parameter, value); }
+    void Reset() { sqlite3_reset(statement_); }
     int Step() { return sqlite3_step(statement_); }
     int Type(int column) { return sqlite3_column_type(statement_, column); }
     std::int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
@@ -331,6 +332,81 @@ std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& num
         UseDurableJournal(db_);
     }
     if (std::optional<std::string> problem = WriteDraw(archiveIndex, numbers)) return NotSaved(path_, *problem);
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>& draws) {
+    int result = Execute(db_, "BEGIN IMMEDIATE");
+    if (result != SQLITE_OK) return Reason(db_, result);
+    const auto fail = [this](int failure) -> std::optional<std::string> {
+        std::string reason = Reason(db_, failure);
+        if (sqlite3_get_autocommit(db_) == 0) Execute(db_, "ROLLBACK");
+        return reason;
+    };
+    if (empty_) {
+        const std::string applicationId = "PRAGMA application_id = " + std::to_string(kApplicationId);
+        const std::string version = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+        if ((result = Execute(db_, kCreateTable)) != SQLITE_OK) return fail(result);
+        if ((result = Execute(db_, applicationId.c_str())) != SQLITE_OK) return fail(result);
+        if ((result = Execute(db_, version.c_str())) != SQLITE_OK) return fail(result);
+    }
+    Statement previous(db_, "SELECT 1 FROM draw WHERE archive_index = ?1");
+    if (previous.Result() != SQLITE_OK) return fail(previous.Result());
+    Statement insert(db_,
+                     "INSERT INTO draw (archive_index, n1, n2, n3, n4, n5, n6) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                     "ON CONFLICT (archive_index) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2, "
+                     "n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5, n6 = excluded.n6");
+    if (insert.Result() != SQLITE_OK) return fail(insert.Result());
+    int written = -1;
+    for (const IndexedDraw& draw : draws) {
+        // A new draw must follow the newest one stored, or the file would
+        // not load again; a draw right after the one just written does.
+        if (draw.ArchiveIndex > kShippedDrawCount && draw.ArchiveIndex - 1 != written) {
+            previous.Reset();
+            previous.Bind(1, draw.ArchiveIndex - 1);
+            result = previous.Step();
+            if (result == SQLITE_DONE) {
+                Execute(db_, "ROLLBACK");
+                return "the draws before " + std::to_string(draw.ArchiveIndex) +
+                       " are not in the file (archive index " + std::to_string(draw.ArchiveIndex - 1) + " is missing)";
+            }
+            if (result != SQLITE_ROW) return fail(result);
+        }
+        insert.Reset();
+        insert.Bind(1, draw.ArchiveIndex);
+        for (std::size_t position = 0; position < draw.Numbers.size(); ++position)
+            insert.Bind(static_cast<int>(position) + 2, draw.Numbers[position]);
+        if ((result = insert.Step()) != SQLITE_DONE) return fail(result);
+        written = draw.ArchiveIndex;
+    }
+    if ((result = Execute(db_, "COMMIT")) != SQLITE_OK) return fail(result);
+    empty_ = false;
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::SaveDraws(const std::vector<IndexedDraw>& draws) {
+    const auto notSaved = [this](const std::string& reason) {
+        return "The draws could not be saved in the file\n" + path_ + "\nbecause " + reason + ".";
+    };
+    if (refused_)
+        return "The draws could not be saved: the file\n" + path_ + "\ncould not be used when it was read because " +
+               *refused_ + ".";
+    if (path_.empty()) return std::string("The draws could not be saved: no home folder is known for the saved draws.");
+    int last = -1;
+    for (const IndexedDraw& draw : draws) {
+        if (draw.ArchiveIndex <= last || draw.ArchiveIndex > kLastCalendarIndex || !IsValidDraw(draw.Numbers))
+            return notSaved("they are not draws of six different numbers from 1 to 42 in archive order");
+        last = draw.ArchiveIndex;
+    }
+    if (draws.empty()) return std::nullopt;
+    if (db_ == nullptr) {
+        if (std::optional<std::string> problem = Open(true)) {
+            Close();
+            return notSaved(*problem);
+        }
+        UseDurableJournal(db_);
+    }
+    if (std::optional<std::string> problem = WriteDraws(draws)) return notSaved(*problem);
     return std::nullopt;
 }
 

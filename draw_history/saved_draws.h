@@ -2,12 +2,20 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "draw_history/draw_store.h"
 
 struct sqlite3;
 
 namespace zt {
+
+// A draw at its archive index.
+struct IndexedDraw {
+    int ArchiveIndex = 0;
+    DrawRow Numbers{};
+    friend bool operator==(const IndexedDraw&, const IndexedDraw&) = default;
+};
 
 // saved-draws.db in $XDG_DATA_HOME/zorvanta-analyzer/, or in
 // ~/.local/share/zorvanta-analyzer/ when XDG_DATA_HOME is unset or not an
@@ -45,6 +53,15 @@ public:
     // failed, in words for the person, and nothing was stored.
     std::optional<std::string> Save(int archiveIndex, const DrawRow& numbers);
 
+    // Stores the draws, in archive order, in one transaction: all of them or,
+    // when anything fails, none. Returns nothing when they are stored;
+    // otherwise what failed, in words for the person.
+    std::optional<std::string> SaveDraws(const std::vector<IndexedDraw>& draws);
+
+    // Why the last Load found the file unusable, for a caller that tells the
+    // person in its own words; nothing when it was usable.
+    const std::optional<std::string>& Refusal() const { return refused_; }
+
 private:
     void Close();
     // Opens the file, makes the connection's settings and checks that the
@@ -52,6 +69,7 @@ private:
     std::optional<std::string> Open(bool create);
     std::optional<std::string> ReadDraws(DrawStore& store);
     std::optional<std::string> WriteDraw(int archiveIndex, const DrawRow& numbers);
+    std::optional<std::string> WriteDraws(const std::vector<IndexedDraw>& draws);
 
     std::string path_;
     sqlite3* db_ = nullptr;
