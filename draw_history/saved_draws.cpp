@@ -1,18 +1,26 @@
 #include "draw_history/saved_draws.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace zt {
 namespace {
+
+namespace fs = std::filesystem;
 
 // "ZTSD" in the file header tells this program's files from any other.
 constexpr int kApplicationId = 0x5A545344;
@@ -66,14 +74,26 @@ int Execute(sqlite3* db, const char* sql) {
 
 // What a failure of the library means for the person, with its own words after.
 std::string Reason(sqlite3* db, int result) {
+    const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
     std::string reason;
     switch (result & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: reason = "it is in use by another program (locked)"; break;
         case SQLITE_READONLY: reason = "it or its folder is read-only"; break;
         case SQLITE_FULL: reason = "the disk is full"; break;
-        case SQLITE_IOERR: reason = "the disk reported a read or write error"; break;
-        case SQLITE_CANTOPEN: reason = "it cannot be opened"; break;
+        case SQLITE_IOERR:
+            reason = error == ENOSPC ? "the disk is full" : "the disk reported a read or write error";
+            break;
+        case SQLITE_CANTOPEN:
+            if (error == EACCES || error == EPERM)
+                reason = "there is no permission to open it";
+            else if (error == EROFS)
+                reason = "it is on a read-only file system";
+            else if (error == EISDIR)
+                reason = "it is a folder, not a file";
+            else
+                reason = "it cannot be opened";
+            break;
         case SQLITE_PERM:
         case SQLITE_AUTH: reason = "access to it is not permitted"; break;
         case SQLITE_CORRUPT:
@@ -95,15 +115,96 @@ int QueryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
 }
 
 // A write-ahead log where the file system allows it, else a rollback
-// journal; either way a commit is on the disk when it returns.
-void UseDurableJournal(sqlite3* db) {
-    bool writeAhead = false;
+// journal; either way a commit is on the disk when it returns. Turning a file
+// to the write-ahead log writes to it, so this comes just before a save.
+// SQLITE_OK, or the failure.
+int UseDurableJournal(sqlite3* db) {
+    std::string mode;
     {
         Statement journal(db, "PRAGMA journal_mode = WAL");
-        writeAhead = journal.Result() == SQLITE_OK && journal.Step() == SQLITE_ROW && journal.Text(0) == "wal";
+        if (journal.Result() != SQLITE_OK) return journal.Result();
+        const int result = journal.Step();
+        if (result != SQLITE_ROW) return result;
+        mode = journal.Text(0);
     }
-    if (!writeAhead) Execute(db, "PRAGMA journal_mode = DELETE");
-    Execute(db, "PRAGMA synchronous = FULL");
+    if (mode != "wal") {
+        if (const int result = Execute(db, "PRAGMA journal_mode = DELETE"); result != SQLITE_OK) return result;
+    }
+    return Execute(db, "PRAGMA synchronous = FULL");
+}
+
+// Why nothing can be written at the path.
+std::string ReadOnlyCause(const fs::path& path, const std::string& what) {
+    const int error = access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    if (error == EROFS) return what + " is on a read-only file system";
+    if (error == EACCES || error == EPERM) return what + " is read-only (there is no permission to write to it)";
+    return what + " is read-only";
+}
+
+// What stands in the way of a file of saved draws at the path: a folder or
+// something else in its place, or a file where one of its folders belongs.
+// Nothing when the path holds a regular file or nothing at all.
+std::optional<std::string> PlaceProblem(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return std::string("it is a folder, not a file");
+        if (!S_ISREG(status.st_mode)) return std::string("it is not a regular file");
+        return std::nullopt;
+    }
+    const int error = errno;
+    if (error == ENOENT) return std::nullopt;
+    if (error == ENOTDIR) {
+        for (fs::path folder = fs::path(path).parent_path(); folder != folder.parent_path();
+             folder = folder.parent_path())
+            if (stat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode))
+                return "its folder " + folder.string() + " is a file, not a folder";
+    }
+    if (error == EACCES) return std::string("there is no permission to open its folder");
+    return "it cannot be reached (" + std::string(std::strerror(error)) + ")";
+}
+
+// The folders above the path that do not exist yet, the deepest first.
+std::vector<fs::path> MissingFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path f = folder; !f.empty() && f != f.parent_path() && !fs::exists(f, error) && !error;
+         f = f.parent_path())
+        missing.push_back(f);
+    return missing;
+}
+
+// Whether another process holds a lock on the database file, as SQLite
+// takes them: on the bytes from the 1 GiB offset on, in every journal mode.
+bool LockedByAnotherProcess(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0x40000000;
+    lock.l_len = 512;
+    const bool locked = fcntl(file, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    close(file);
+    return locked;
+}
+
+// Whether the database file can hold no data: it is empty or one page long
+// (every table takes a page of its own besides the first), and no journal or
+// write-ahead log beside it holds changes.
+bool HoldsNothing(const std::string& path) {
+    std::error_code error;
+    for (const char* companion : {"-journal", "-wal"}) {
+        const std::uintmax_t size = fs::file_size(path + companion, error);
+        if (!error && size != 0) return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return false;
+    if (size == 0) return true;
+    std::array<unsigned char, 18> header{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    const unsigned pageSize = header[16] == 0 && header[17] == 1 ? 65536u : header[16] * 256u + header[17];
+    return size <= pageSize;
 }
 
 bool IsValidDraw(const DrawRow& numbers) {
@@ -121,8 +222,29 @@ std::string Unusable(const std::string& path, const std::string& reason) {
            "until the program is started again.";
 }
 
+// After a first save that failed, with the connection closed: takes away
+// the file the save made, the journal and index beside it and the folders
+// made for it, so that the folder is as the save found it. A file that holds
+// anything, or that another process has locked, is left alone.
+void RemoveUnsavedFile(const std::string& path, const std::vector<fs::path>& madeFolders) {
+    std::error_code error;
+    if (fs::is_regular_file(path, error) && !LockedByAnotherProcess(path) && HoldsNothing(path)) {
+        for (const char* companion : {"-wal", "-shm", "-journal"}) fs::remove(path + companion, error);
+        fs::remove(path, error);
+    }
+    // A folder goes only while it is empty.
+    for (const fs::path& folder : madeFolders)
+        if (fs::is_directory(folder, error)) fs::remove(folder, error);
+}
+
 std::string NotSaved(const std::string& path, const std::string& reason) {
     return "The draw could not be saved in the file\n" + path + "\nbecause " + reason + ".";
+}
+
+std::string Moved(const std::string& path) {
+    return "The draw could not be saved: the saved-draws file\n" + path +
+           "\nwas moved or deleted while the program ran. Nothing is saved until it is back in its place or the "
+           "program is started again.";
 }
 
 }  // namespace
@@ -172,12 +294,15 @@ void SavedDraws::Close() {
 }
 
 std::optional<std::string> SavedDraws::Open(bool create) {
-    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    const fs::path folder = fs::path(path_).parent_path();
+    if (std::optional<std::string> problem = PlaceProblem(path_)) return problem;
     if (create) {
         std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        fs::create_directories(folder, error);
         if (error) return "its folder cannot be made (" + error.message() + ")";
     }
+    // Every save writes a journal beside the file.
+    if (access(folder.c_str(), W_OK) != 0) return ReadOnlyCause(folder, "its folder");
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int result = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (result != SQLITE_OK) return Reason(db_, result);
@@ -186,15 +311,14 @@ std::optional<std::string> SavedDraws::Open(bool create) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    if (sqlite3_db_readonly(db_, "main") == 1) return std::string("it is read-only");
-    if (access(folder.c_str(), W_OK) != 0) return std::string("its folder is read-only");
+    if (sqlite3_db_readonly(db_, "main") == 1) return ReadOnlyCause(path_, "it");
     if ((result = Execute(db_, "PRAGMA trusted_schema = OFF")) != SQLITE_OK) return Reason(db_, result);
 
     std::int64_t applicationId = 0;
     if ((result = QueryInteger(db_, "PRAGMA application_id", applicationId)) != SQLITE_OK) return Reason(db_, result);
     if (applicationId == 0) {
-        // A file with nothing in it, such as one left by a first save that
-        // failed, is an empty one of ours.
+        // A file with nothing in it, such as one made by another copy of
+        // this program that had not saved yet, is an empty one of ours.
         std::int64_t objects = 0;
         if ((result = QueryInteger(db_, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK)
             return Reason(db_, result);
@@ -254,21 +378,17 @@ std::optional<std::string> SavedDraws::Load(DrawStore& store) {
     Close();
     refused_.reset();
     if (path_.empty()) return std::nullopt;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path_, error);
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    std::optional<std::string> problem;
-    if (error)
-        problem = "it cannot be reached (" + error.message() + ")";
-    else if (!(problem = Open(false)))
-        problem = ReadDraws(store);
+    std::optional<std::string> problem = PlaceProblem(path_);
+    if (!problem) {
+        std::error_code error;
+        if (!fs::exists(path_, error) && !error) return std::nullopt;
+        if (!(problem = Open(false))) problem = ReadDraws(store);
+    }
     if (problem) {
         Close();
         refused_ = problem;
         return Unusable(path_, *problem);
     }
-    // Only a file that passed every check is given this program's journal.
-    UseDurableJournal(db_);
     return std::nullopt;
 }
 
@@ -324,15 +444,26 @@ std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& num
     if (path_.empty()) return std::string("The draw could not be saved: no home folder is known for the saved draws.");
     if (archiveIndex < 0 || archiveIndex > kLastCalendarIndex || !IsValidDraw(numbers))
         return NotSaved(path_, "it is not six different numbers from 1 to 42 at an archive index of the calendar");
-    if (db_ == nullptr) {
-        if (std::optional<std::string> problem = Open(true)) {
-            Close();
-            return NotSaved(path_, *problem);
-        }
-        UseDurableJournal(db_);
+    // WAL mode goes on writing to a file that was moved or deleted, where
+    // the next start would not find what was saved.
+    int moved = 0;
+    if (db_ != nullptr && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0)
+        return Moved(path_);
+
+    const bool opening = db_ == nullptr;
+    std::error_code error;
+    const bool firstFile = opening && !fs::exists(path_, error) && !error;
+    const std::vector<fs::path> missingFolders =
+        firstFile ? MissingFolders(fs::path(path_).parent_path()) : std::vector<fs::path>();
+    std::optional<std::string> problem = opening ? Open(true) : std::nullopt;
+    if (!problem) {
+        if (const int result = UseDurableJournal(db_); result != SQLITE_OK) problem = Reason(db_, result);
     }
-    if (std::optional<std::string> problem = WriteDraw(archiveIndex, numbers)) return NotSaved(path_, *problem);
-    return std::nullopt;
+    if (!problem) problem = WriteDraw(archiveIndex, numbers);
+    if (!problem) return std::nullopt;
+    if (opening) Close();
+    if (firstFile) RemoveUnsavedFile(path_, missingFolders);
+    return NotSaved(path_, *problem);
 }
 
 std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>& draws) {

@@ -26,12 +26,14 @@ std::string DefaultSavedDrawsPath();
 // index, in an SQLite database file. The built-in history is not in it: the
 // saved draws are applied on top of that at start-up.
 //
-// The file and its folder are made by the first save. A file found unusable
-// when loading (it cannot be opened or written, is damaged, belongs to another
+// Nothing is written before the first save, which makes the file and its
+// folder; when it fails, it takes them away again. A file found unusable when
+// loading (it cannot be opened or written, is damaged, belongs to another
 // program, comes from a newer version, is in use, or holds a draw that breaks
 // the rules) is left exactly as it is, and this object writes nothing to it
-// afterwards. Saving never touches a draw store: the caller applies the draw
-// once Save says it is committed.
+// afterwards. A save is refused while the file opened is no longer the one at
+// the path (moved or deleted while the program runs). Saving never touches a
+// draw store: the caller applies the draw once Save says it is committed.
 class SavedDraws {
 public:
     explicit SavedDraws(std::string path = DefaultSavedDrawsPath());

@@ -2,20 +2,30 @@
 // them from one run of the program to the next.
 #include "draw_history/saved_draws.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw_history/draw_store.h"
@@ -25,6 +35,7 @@ namespace zt {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FolderContents;
 using testing::ReadBytes;
 using testing::Sql;
 using testing::WriteBytes;
@@ -378,180 +389,106 @@ TEST_F(SavedDrawsFile, AnInvalidDrawIsNeverWritten) {
     EXPECT_EQ(StoredDraw(path_, 100), std::nullopt);
 }
 
-TEST_F(SavedDrawsFile, AnEmptyFileLeftByAFailedFirstSaveIsUsable) {
-    WriteBytes(path_, "");
-    const DrawStore store = LoadedStore();
-    EXPECT_EQ(store.TotalDraws, 209);
-    SavedDraws file(path_);
-    DrawStore again = DrawStore::Shipped();
-    ASSERT_EQ(file.Load(again), std::nullopt);
-    ASSERT_EQ(file.Save(209, kDrawA), std::nullopt);
-    EXPECT_EQ(LoadedStore().TotalDraws, 210);
-}
-
-// Files that the start-up must not use. Each is left exactly as it is, the
-// store keeps the built-in history, the message names the file and says why,
-// and a save in the same run writes nothing to it.
-struct UnusableFile {
-    const char* name;
-    std::string sql;    // run on a fresh file, when not empty
-    std::string bytes;  // written as the file otherwise
-    const char* reason;
-};
-
-void PrintTo(const UnusableFile& c, std::ostream* os) { *os << c.name; }
-
 std::string Row(int index, const std::string& numbers) {
     return "INSERT INTO draw VALUES (" + std::to_string(index) + ", " + numbers + ");";
 }
 
-class UnusableSavedDraws : public SavedDrawsFile, public ::testing::WithParamInterface<UnusableFile> {};
-
-TEST_P(UnusableSavedDraws, IsLeftAsItIsAndTheBuiltInHistoryIsUsed) {
-    const UnusableFile& c = GetParam();
-    if (!c.sql.empty())
-        Sql(path_, c.sql);
-    else
-        WriteBytes(path_, c.bytes);
-    const std::string before = ReadBytes(path_);
-
-    DrawStore store = DrawStore::Shipped();
-    SavedDraws file(path_);
-    const std::optional<std::string> problem = file.Load(store);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find(path_), std::string::npos) << *problem;
-    EXPECT_NE(problem->find(c.reason), std::string::npos) << *problem;
-    ExpectSameHistory(store, DrawStore::Shipped());
-
-    const std::optional<std::string> refused = file.Save(100, kDrawA);
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_NE(refused->find(path_), std::string::npos) << *refused;
-    const std::optional<std::string> refusedNew = file.Save(209, kDrawA);
-    EXPECT_TRUE(refusedNew.has_value());
-
-    EXPECT_EQ(ReadBytes(path_), before);
-    EXPECT_FALSE(fs::exists(path_ + "-journal"));
-    EXPECT_FALSE(fs::exists(path_ + "-wal"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SavedDraws, UnusableSavedDraws,
-    ::testing::Values(
-        UnusableFile{"Garbage", "", std::string(5000, '\x5a') + "not a database", "damaged or is not a database"},
-        UnusableFile{"ForeignApplicationId",
-                     "PRAGMA application_id = 305419896; PRAGMA user_version = 1;"
-                     "CREATE TABLE draw (archive_index INTEGER PRIMARY KEY, n1, n2, n3, n4, n5, n6);" +
-                         Row(100, "1, 2, 3, 4, 5, 6"),
-                     "", "belongs to another program"},
-        UnusableFile{"AnotherProgramsDatabase", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x');", "",
-                     "belongs to another program"},
-        UnusableFile{"NewerSchema", "PRAGMA application_id = 1515475780; PRAGMA user_version = 2; CREATE TABLE t (x);",
-                     "", "newer version"},
-        UnusableFile{"NoSchemaVersion", "PRAGMA application_id = 1515475780; CREATE TABLE t (x);", "", "damaged"},
-        UnusableFile{"NoDrawTable", "PRAGMA application_id = 1515475780; PRAGMA user_version = 1; CREATE TABLE t (x);",
-                     "", "damaged"},
-        UnusableFile{"NumberZero", kOurHeader + Row(100, "0, 2, 3, 4, 5, 6"), "", "archive index 100"},
-        UnusableFile{"NumberAbove42", kOurHeader + Row(5, "1, 2, 3, 4, 5, 43"), "", "archive index 5"},
-        UnusableFile{"RepeatedNumber", kOurHeader + Row(208, "1, 2, 3, 4, 6, 6"), "", "six different numbers"},
-        UnusableFile{"TextNumber", kOurHeader + Row(208, "1, 2, 3, 4, 5, 'x'"), "", "not made of whole numbers"},
-        UnusableFile{"FractionNumber", kOurHeader + Row(208, "1, 2, 3, 4, 5, 6.5"), "", "not made of whole numbers"},
-        UnusableFile{"IndexBeforeTheFirstDraw", kOurHeader + Row(-1, "1, 2, 3, 4, 5, 6"), "", "before the first"},
-        UnusableFile{"GapAfterTheHistory", kOurHeader + Row(209, "1, 2, 3, 4, 5, 6") + Row(211, "1, 2, 3, 4, 5, 7"), "",
-                     "do not follow"},
-        UnusableFile{"NewDrawsStartLate", kOurHeader + Row(210, "1, 2, 3, 4, 5, 6"), "", "do not follow"},
-        UnusableFile{"IndexPastTheCalendar", kOurHeader + Row(10958, "1, 2, 3, 4, 5, 6"), "", "end of the calendar"},
-        // A good draw before the bad one must not reach the store either.
-        UnusableFile{"GoodThenBad", kOurHeader + Row(3, "1, 2, 3, 4, 5, 6") + Row(209, "1, 2, 3, 4, 5, 99"), "",
-                     "archive index 209"}),
-    [](const ::testing::TestParamInfo<UnusableFile>& test) { return std::string(test.param.name); });
-
-TEST_F(SavedDrawsFile, ADamagedPageFailsTheCheckWhenOpened) {
-    {
-        SavedDraws file(path_);
-        for (int index = 0; index < 200; ++index) ASSERT_EQ(file.Save(index, DrawFor(index)), std::nullopt);
+// A file is not changed before the first save: neither an empty one, which
+// counts as an empty file of this program, nor one written with a rollback
+// journal, which the first save turns to a write-ahead log.
+TEST_F(SavedDrawsFile, NothingIsWrittenBeforeTheFirstSave) {
+    struct Start {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Start starts[] = {
+        {"zero bytes", [](const std::string& path) { WriteBytes(path, ""); }},
+        {"a rollback journal", [](const std::string& path) { Sql(path, kOurHeader + Row(100, "1, 2, 3, 4, 5, 6")); }},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        fs::remove_all(folder_);
+        start.make(path_);
+        const std::map<std::string, testing::FolderEntry> before = FolderContents(folder_);
+        {
+            SavedDraws file(path_);
+            DrawStore store = DrawStore::Shipped();
+            ASSERT_EQ(file.Load(store), std::nullopt);
+            EXPECT_EQ(FolderContents(folder_), before);
+            ASSERT_EQ(file.Save(209, kDrawA), std::nullopt);
+        }
+        EXPECT_EQ(LoadedStore().DrawArchive[209], kDrawA);
+        EXPECT_EQ(StoredDraw(path_, 209), kDrawA);
     }
-    std::string bytes = ReadBytes(path_);
-    const std::size_t pageSize = static_cast<std::size_t>(QueryNumber(path_, "PRAGMA page_size"));
-    ASSERT_GE(bytes.size(), 2 * pageSize);
-    // Scrambles the second page, the table's b-tree page, past its header.
-    for (std::size_t i = pageSize + 8; i < 2 * pageSize; ++i) bytes[i] = static_cast<char>(i * 7);
-    WriteBytes(path_, bytes);
-
-    std::optional<std::string> problem;
-    const DrawStore store = LoadedStore(&problem);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("damaged"), std::string::npos) << *problem;
-    EXPECT_EQ(store.TotalDraws, 209);
-    EXPECT_EQ(ReadBytes(path_), bytes);
 }
 
-// A file held by another program is in use, not damaged; it is not used for
-// the run, and a save that meets the lock leaves nothing behind.
-TEST_F(SavedDrawsFile, ALockedFileIsReportedInUseNotDamaged) {
-    {
+// Saves go to the file that was opened at the start. When that is no longer
+// the file at its path, what a save stored would not be there at the next
+// start, so the save is refused, until the file is back in its place.
+TEST_F(SavedDrawsFile, ASaveAfterTheFileWasMovedOrDeletedIsRefused) {
+    struct Change {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Change changes[] = {
+        {"deleted", [](const std::string& path) { fs::remove(path); }},
+        {"moved away", [](const std::string& path) { fs::rename(path, path + ".moved"); }},
+        {"replaced by a copy",
+         [](const std::string& path) {
+             fs::copy_file(path, path + ".copy");
+             fs::rename(path + ".copy", path);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        fs::remove_all(folder_);
         SavedDraws file(path_);
+        DrawStore store = DrawStore::Shipped();
+        ASSERT_EQ(file.Load(store), std::nullopt);
         ASSERT_EQ(file.Save(100, kDrawA), std::nullopt);
+        change.make(path_);
+
+        const std::optional<std::string> problem = file.Save(101, kDrawB);
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find(path_), std::string::npos) << *problem;
+        EXPECT_NE(problem->find("moved or deleted while the program ran"), std::string::npos) << *problem;
+        EXPECT_EQ(StoredDraw(path_, 101), std::nullopt);
+        EXPECT_EQ(StoredDraw(path_ + ".moved", 101), std::nullopt);
     }
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE draw SET n1 = n1;", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-
-    std::optional<std::string> problem;
-    const DrawStore store = LoadedStore(&problem);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("in use"), std::string::npos) << *problem;
-    EXPECT_EQ(problem->find("damaged"), std::string::npos) << *problem;
-    EXPECT_EQ(store.DrawArchive[100], DrawStore::Shipped().DrawArchive[100]);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-}
-
-TEST_F(SavedDrawsFile, ASaveThatMeetsALockFailsAndTheNextOneWorks) {
+    // The "moved away" file, put back: saving works again.
     SavedDraws file(path_);
     ASSERT_EQ(file.Save(100, kDrawA), std::nullopt);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    const std::optional<std::string> problem = file.Save(101, kDrawB);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("in use"), std::string::npos) << *problem;
-    EXPECT_NE(problem->find(path_), std::string::npos) << *problem;
-
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(StoredDraw(path_, 101), std::nullopt);
+    fs::rename(path_, path_ + ".moved");
+    ASSERT_NE(file.Save(101, kDrawB), std::nullopt);
+    fs::rename(path_ + ".moved", path_);
     ASSERT_EQ(file.Save(101, kDrawB), std::nullopt);
-    EXPECT_EQ(StoredDraw(path_, 101), kDrawB);
-    EXPECT_EQ(StoredDraw(path_, 100), kDrawA);
+    EXPECT_EQ(LoadedStore().DrawArchive[101], kDrawB);
 }
 
-TEST_F(SavedDrawsFile, AFolderThatCannotBeMadeFailsTheSave) {
-    WriteBytes(scratch_ + "/zorvanta-analyzer", "a file where the folder belongs");
-    SavedDraws file(path_);
-    DrawStore store = DrawStore::Shipped();
-    ASSERT_EQ(file.Load(store), std::nullopt);
-    const std::optional<std::string> problem = file.Save(209, kDrawA);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find(path_), std::string::npos) << *problem;
-    EXPECT_NE(problem->find("folder cannot be made"), std::string::npos) << *problem;
-    EXPECT_EQ(ReadBytes(scratch_ + "/zorvanta-analyzer"), "a file where the folder belongs");
+// Runs checks in the child process of a death test (one that gives up root
+// or limits itself in ways the test process must not) and ends the child
+// with whether they held. The failures go to the error output, which the
+// parent shows, since a child reports nothing of its own.
+template <typename Checks>
+[[noreturn]] void CheckInChild(const Checks& checks) {
+    ::testing::TestPartResultArray results;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(&results);
+        checks();
+    }
+    bool failed = false;
+    for (int i = 0; i < results.size(); ++i) {
+        const ::testing::TestPartResult& result = results.GetTestPartResult(i);
+        if (!result.failed()) continue;
+        failed = true;
+        std::fprintf(stderr, "%s:%d: %s\n", result.file_name() != nullptr ? result.file_name() : "?",
+                     result.line_number(), result.message());
+    }
+    std::exit(failed ? 1 : 0);
 }
 
-TEST_F(SavedDrawsFile, ADirectoryInPlaceOfTheFileCannotBeOpened) {
-    fs::create_directories(path_);
-    std::optional<std::string> problem;
-    const DrawStore store = LoadedStore(&problem);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find(path_), std::string::npos) << *problem;
-    EXPECT_EQ(store.TotalDraws, 209);
-    EXPECT_TRUE(fs::is_directory(path_));
-}
-
-// Root passes every permission check, so the read-only cases run in a child
-// process that has given up root.
+// Root passes every permission check, so the cases about permissions run in
+// a child process that has given up root.
 constexpr uid_t kNobody = 65534;
 
 bool CanRunAsOrdinaryUser() {
@@ -572,6 +509,359 @@ void GiveTreeTo(const std::string& root) {
     for (const auto& entry : fs::recursive_directory_iterator(root))
         if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) FAIL() << entry.path();
     ASSERT_EQ(lchown(root.c_str(), kNobody, kNobody), 0);
+}
+
+// Gives the process a mount namespace of its own with a small file system at
+// the folder; both go when the process ends. False where that is not allowed.
+bool MountSmallDisk(const std::string& folder, std::size_t bytes) {
+    const std::string options = "size=" + std::to_string(bytes);
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+bool CanMountSmallDisks(const std::string& folder) {
+    const pid_t child = fork();
+    if (child == 0) _exit(MountSmallDisk(folder, 65536) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Free room left on a file system, in bytes.
+std::size_t FreeBytes(const std::string& folder) {
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) return 0;
+    return static_cast<std::size_t>(disk.f_bavail) * disk.f_frsize;
+}
+
+// A first save that fails leaves the data home as it found it: no file, no
+// journal or index beside it, no folder made for it; and the next save, once
+// there is room, works. Writes fail where the disk is full (a small file
+// system of the test's own, where the test may mount one) or where the
+// process may not make files larger than a limit. Each runs with little
+// room and with ever more, up to the room where the save works, so that
+// writes fail at every step of a first save.
+TEST_F(SavedDrawsFile, AFailedFirstSaveLeavesTheDataHomeAsItWas) {
+    constexpr std::size_t kPage = 4096;
+    const bool canMount = CanMountSmallDisks(scratch_);
+    for (const bool fullDisk : {false, true}) {
+        if (fullDisk && !canMount) {
+            std::fprintf(stderr, "the full disk is not tried: this process may not mount a file system\n");
+            continue;
+        }
+        for (const bool folderExists : {false, true}) {
+            SCOPED_TRACE(std::string(fullDisk ? "full disk" : "file size limit") +
+                         (folderExists ? ", with the folder" : ", without the folder"));
+            fs::remove_all(folder_);
+            const auto tryRooms = [&] {
+                std::string filler;
+                if (fullDisk) {
+                    if (!MountSmallDisk(scratch_, 64 * kPage)) std::exit(2);
+                    filler = scratch_ + "/filler";
+                } else {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                }
+                if (folderExists) fs::create_directories(folder_);
+                SavedDraws file(path_);
+                DrawStore store = DrawStore::Shipped();
+                EXPECT_EQ(file.Load(store), std::nullopt);
+                int failures = 0;
+                for (std::size_t room = 0; room <= 32 * kPage; room += kPage) {
+                    SCOPED_TRACE(room);
+                    if (fullDisk) {
+                        fs::remove(filler);
+                        WriteBytes(filler, std::string(FreeBytes(scratch_) - room, 'f'));
+                    } else {
+                        const rlimit limit{room, RLIM_INFINITY};
+                        setrlimit(RLIMIT_FSIZE, &limit);
+                    }
+                    const std::map<std::string, testing::FolderEntry> before = FolderContents(scratch_);
+                    const std::optional<std::string> problem = file.Save(209, kDrawA);
+                    if (!problem) break;
+                    ++failures;
+                    EXPECT_NE(problem->find(path_), std::string::npos) << *problem;
+                    if (fullDisk) {
+                        EXPECT_NE(problem->find("disk is full"), std::string::npos) << *problem;
+                    }
+                    EXPECT_EQ(FolderContents(scratch_), before);
+                }
+                EXPECT_GE(failures, 3);
+                if (fullDisk) fs::remove(filler);
+                const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+                setrlimit(RLIMIT_FSIZE, &unlimited);
+                EXPECT_EQ(file.Save(210, kDrawB), std::nullopt);
+                EXPECT_EQ(LoadedStore().DrawArchive[210], kDrawB);
+            };
+            EXPECT_EXIT(CheckInChild(tryRooms), ::testing::ExitedWithCode(0), "");
+        }
+    }
+}
+
+// On a read-only file system the start-up and the first save say so.
+TEST_F(SavedDrawsFile, OnAReadOnlyFileSystemTheCauseIsNamed) {
+    if (!CanMountSmallDisks(scratch_)) GTEST_SKIP() << "this process may not mount a file system";
+    const auto startOnReadOnlyDisk = [&] {
+        if (!MountSmallDisk(scratch_, 1 << 20)) std::exit(2);
+        {
+            SavedDraws file(path_);
+            EXPECT_EQ(file.Save(100, kDrawA), std::nullopt);
+        }
+        fs::create_directories(scratch_ + "/empty");
+        if (mount("none", scratch_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) std::exit(3);
+        const std::map<std::string, testing::FolderEntry> before = FolderContents(scratch_);
+
+        std::optional<std::string> problem;
+        const DrawStore store = LoadedStore(&problem);
+        EXPECT_TRUE(problem && problem->find(path_) != std::string::npos &&
+                    problem->find("read-only file system") != std::string::npos)
+            << problem.value_or("(no message)");
+        ExpectSameHistory(store, PreparedShipped());
+
+        const std::string elsewhere = scratch_ + "/empty/saved-draws.db";
+        const std::optional<std::string> refused = SavedDraws(elsewhere).Save(209, kDrawA);
+        EXPECT_TRUE(refused && refused->find(elsewhere) != std::string::npos &&
+                    refused->find("read-only file system") != std::string::npos)
+            << refused.value_or("(saved)");
+        EXPECT_EQ(FolderContents(scratch_), before);
+    };
+    EXPECT_EXIT(CheckInChild(startOnReadOnlyDisk), ::testing::ExitedWithCode(0), "");
+}
+
+// ---------------------------------------------------------------------------
+// Files that the start-up must not use. Each, and everything beside it, is
+// left byte for byte as it is; the store keeps the built-in history; the
+// message names the file and says why; and a save in the same run writes
+// nothing. A file of zero bytes is an empty one of this program's: it is used
+// without a word, and left as it is too.
+
+struct DamagedFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* cause;                   // nothing for a file that is used
+    const char* otherProgram = nullptr;  // SQL that another program runs and holds while the program starts
+    bool withoutReadPermission = false;
+};
+
+void PrintTo(const DamagedFile& c, std::ostream* os) { *os << c.name; }
+
+// A file of this program as it stands after many saves: draws from the start
+// of the history to well past its end, on several pages.
+const std::string& SavedFileBytes() {
+    static const std::string bytes = [] {
+        std::string folder = (fs::temp_directory_path() / "zt-saved-draws-XXXXXX").string();
+        if (mkdtemp(folder.data()) == nullptr) return std::string();
+        const std::string path = folder + "/saved-draws.db";
+        {
+            SavedDraws file(path);
+            for (int index = 0; index < 600; ++index) file.Save(index, DrawFor(index));
+        }
+        std::string saved = ReadBytes(path);
+        fs::remove_all(folder);
+        return saved;
+    }();
+    return bytes;
+}
+
+std::size_t PageSize(const std::string& bytes) {
+    const auto high = static_cast<unsigned char>(bytes[16]);
+    const auto low = static_cast<unsigned char>(bytes[17]);
+    return high == 0 && low == 1 ? 65536 : high * 256u + low;
+}
+
+std::function<void(const std::string&)> WithBytes(std::string bytes) {
+    return [bytes = std::move(bytes)](const std::string& path) { WriteBytes(path, bytes); };
+}
+
+std::function<void(const std::string&)> WithSql(std::string sql) {
+    return [sql = std::move(sql)](const std::string& path) { Sql(path, sql); };
+}
+
+void SavedFile(const std::string& path) { WriteBytes(path, SavedFileBytes()); }
+
+// The saved file, cut short after its first bytes.
+std::function<void(const std::string&)> SavedFileCutAt(std::size_t size) {
+    return [size](const std::string& path) { WriteBytes(path, SavedFileBytes().substr(0, size)); };
+}
+
+// The saved file with every bit of some bytes flipped: those from the given
+// place to the given length, or to the end of the page where that is 0. A
+// place below 100 is in the header; page p starts at (p - 1) page sizes.
+std::function<void(const std::string&)> SavedFileFlipped(int page, std::size_t offset, std::size_t length) {
+    return [=](const std::string& path) {
+        std::string bytes = SavedFileBytes();
+        const std::size_t start = static_cast<std::size_t>(page - 1) * PageSize(bytes) + offset;
+        const std::size_t end = length == 0 ? start - offset + PageSize(bytes) : start + length;
+        for (std::size_t i = start; i < end; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+        WriteBytes(path, bytes);
+    };
+}
+
+// The saved file with the text of its table's definition garbled.
+void SavedFileWithGarbledSchema(const std::string& path) {
+    std::string bytes = SavedFileBytes();
+    const std::size_t table = bytes.find("CREATE TABLE draw");
+    if (table == std::string::npos) FAIL() << "the saved file holds no table definition";
+    for (std::size_t i = table; i < table + 12; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x55);
+    WriteBytes(path, bytes);
+}
+
+// Another program's connection to the file, holding what its SQL began for
+// as long as this object lives.
+class OtherProgram {
+public:
+    OtherProgram(const std::string& path, const char* sql) {
+        if (sql == nullptr) return;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    ~OtherProgram() {
+        if (db_ == nullptr) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The start of the program on the file, and a save in the same run.
+void ExpectStartUp(const std::string& path, const DamagedFile& c) {
+    DrawStore store = DrawStore::Shipped();
+    SavedDraws file(path);
+    const std::optional<std::string> problem = file.Load(store);
+    ExpectSameHistory(store, DrawStore::Shipped());
+    if (c.cause == nullptr) {
+        EXPECT_EQ(problem, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find(path), std::string::npos) << *problem;
+    EXPECT_NE(problem->find(c.cause), std::string::npos) << *problem;
+    for (const int index : {100, kShippedDrawCount}) {
+        const std::optional<std::string> refused = file.Save(index, kDrawA);
+        ASSERT_TRUE(refused.has_value()) << index;
+        EXPECT_NE(refused->find(path), std::string::npos) << *refused;
+    }
+}
+
+class DamagedSavedDraws : public SavedDrawsFile, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedSavedDraws, IsLeftAsItIsAndTheBuiltInHistoryIsUsed) {
+    const DamagedFile& c = GetParam();
+    c.make(path_);
+    if (c.withoutReadPermission) {
+        // Root reads every file whatever its permissions, so as root the case
+        // runs in a child that has given up root; where root cannot do that,
+        // permissions do not bite and the case is skipped.
+        if (!CanRunAsOrdinaryUser()) GTEST_SKIP() << "running as root, which may read every file";
+        fs::permissions(path_, fs::perms::owner_write);
+        GiveTreeTo(scratch_);
+    }
+    const OtherProgram other(path_, c.otherProgram);
+    const std::map<std::string, testing::FolderEntry> before = FolderContents(scratch_);
+    if (c.withoutReadPermission && geteuid() == 0) {
+        const auto startAsOrdinaryUser = [&] {
+            BecomeOrdinaryUser();
+            ExpectStartUp(path_, c);
+        };
+        EXPECT_EXIT(CheckInChild(startAsOrdinaryUser), ::testing::ExitedWithCode(0), "");
+    } else {
+        ExpectStartUp(path_, c);
+    }
+    EXPECT_EQ(FolderContents(scratch_), before);
+}
+
+constexpr const char* kDamaged = "damaged";
+constexpr const char* kNotADatabase = "damaged or is not a database";
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedDraws, DamagedSavedDraws,
+    ::testing::Values(
+        DamagedFile{"Garbage", WithBytes(std::string(5000, '\x5a') + "not a database"), kNotADatabase},
+        DamagedFile{"ZeroBytes", WithBytes(""), nullptr}, DamagedFile{"CutInTheHeader", SavedFileCutAt(60), kDamaged},
+        DamagedFile{"CutAfterTheHeader", SavedFileCutAt(100), kDamaged},
+        DamagedFile{"CutInTheFirstPage", SavedFileCutAt(2000), kDamaged},
+        DamagedFile{"CutAfterTheFirstPage", SavedFileCutAt(4096), kDamaged},
+        DamagedFile{"CutInTheThirdPage", SavedFileCutAt(3 * 4096 - 1000), kDamaged},
+        DamagedFile{"CutBeforeTheLastPage",
+                    [](const std::string& path) {
+                        const std::string& bytes = SavedFileBytes();
+                        WriteBytes(path, bytes.substr(0, bytes.size() - PageSize(bytes)));
+                    },
+                    kDamaged},
+        DamagedFile{"AnotherProgramsDatabase",
+                    WithSql("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x');"),
+                    "belongs to another program"},
+        DamagedFile{"ForeignApplicationId",
+                    WithSql("PRAGMA application_id = 305419896; PRAGMA user_version = 1;"
+                            "CREATE TABLE draw (archive_index INTEGER PRIMARY KEY, n1, n2, n3, n4, n5, n6);" +
+                            Row(100, "1, 2, 3, 4, 5, 6")),
+                    "belongs to another program"},
+        DamagedFile{"NewerSchema",
+                    WithSql("PRAGMA application_id = 1515475780; PRAGMA user_version = 2; CREATE TABLE t (x);"),
+                    "newer version"},
+        DamagedFile{"NoSchemaVersion", WithSql("PRAGMA application_id = 1515475780; CREATE TABLE t (x);"), kDamaged},
+        DamagedFile{"NoDrawTable",
+                    WithSql("PRAGMA application_id = 1515475780; PRAGMA user_version = 1; CREATE TABLE t (x);"),
+                    kDamaged},
+        DamagedFile{"FlippedMagicText", SavedFileFlipped(1, 0, 16), kNotADatabase},
+        DamagedFile{"FlippedPageSize", SavedFileFlipped(1, 16, 2), kNotADatabase},
+        DamagedFile{"FlippedPageCount", SavedFileFlipped(1, 28, 4), kDamaged},
+        DamagedFile{"FlippedSchemaVersion", SavedFileFlipped(1, 60, 4), kDamaged},
+        DamagedFile{"FlippedApplicationId", SavedFileFlipped(1, 68, 4), "belongs to another program"},
+        DamagedFile{"GarbledSchema", SavedFileWithGarbledSchema, kDamaged},
+        DamagedFile{"FlippedTablePage", SavedFileFlipped(2, 8, 0), kDamaged},
+        DamagedFile{"FlippedDataPage", SavedFileFlipped(3, 8, 0), kDamaged},
+        DamagedFile{"WithoutReadPermission", SavedFile, "no permission", nullptr, true},
+        DamagedFile{"FolderInPlaceOfTheFile", [](const std::string& path) { fs::create_directories(path); },
+                    "is a folder, not a file"},
+        DamagedFile{"FileInPlaceOfTheFolder",
+                    [](const std::string& path) {
+                        WriteBytes(fs::path(path).parent_path().string(), "a file where the folder belongs");
+                    },
+                    "is a file, not a folder"},
+        // A file that another program holds is in use, not damaged.
+        DamagedFile{"LockedRollbackJournalFile", WithSql(kOurHeader + Row(100, "1, 2, 3, 4, 5, 6")), "in use",
+                    "BEGIN EXCLUSIVE; UPDATE draw SET n1 = n1;"},
+        DamagedFile{"LockedWriteAheadLogFile", SavedFile, "in use",
+                    "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE draw SET n1 = n1;"},
+        DamagedFile{"NumberZero", WithSql(kOurHeader + Row(100, "0, 2, 3, 4, 5, 6")), "archive index 100"},
+        DamagedFile{"NumberAbove42", WithSql(kOurHeader + Row(5, "1, 2, 3, 4, 5, 43")), "archive index 5"},
+        DamagedFile{"RepeatedNumber", WithSql(kOurHeader + Row(208, "1, 2, 3, 4, 6, 6")), "six different numbers"},
+        DamagedFile{"TextNumber", WithSql(kOurHeader + Row(208, "1, 2, 3, 4, 5, 'x'")), "not made of whole numbers"},
+        DamagedFile{"FractionNumber", WithSql(kOurHeader + Row(208, "1, 2, 3, 4, 5, 6.5")),
+                    "not made of whole numbers"},
+        DamagedFile{"IndexBeforeTheFirstDraw", WithSql(kOurHeader + Row(-1, "1, 2, 3, 4, 5, 6")), "before the first"},
+        DamagedFile{"GapAfterTheHistory",
+                    WithSql(kOurHeader + Row(209, "1, 2, 3, 4, 5, 6") + Row(211, "1, 2, 3, 4, 5, 7")), "do not follow"},
+        DamagedFile{"NewDrawsStartLate", WithSql(kOurHeader + Row(210, "1, 2, 3, 4, 5, 6")), "do not follow"},
+        DamagedFile{"IndexPastTheCalendar", WithSql(kOurHeader + Row(10958, "1, 2, 3, 4, 5, 6")),
+                    "end of the calendar"},
+        // A good draw before the bad one must not reach the store either.
+        DamagedFile{"GoodThenBad", WithSql(kOurHeader + Row(3, "1, 2, 3, 4, 5, 6") + Row(209, "1, 2, 3, 4, 5, 99")),
+                    "archive index 209"}),
+    [](const ::testing::TestParamInfo<DamagedFile>& test) { return std::string(test.param.name); });
+
+TEST_F(SavedDrawsFile, ASaveThatMeetsALockFailsAndTheNextOneWorks) {
+    SavedDraws file(path_);
+    ASSERT_EQ(file.Save(100, kDrawA), std::nullopt);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const std::optional<std::string> problem = file.Save(101, kDrawB);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("in use"), std::string::npos) << *problem;
+    EXPECT_NE(problem->find(path_), std::string::npos) << *problem;
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(StoredDraw(path_, 101), std::nullopt);
+    ASSERT_EQ(file.Save(101, kDrawB), std::nullopt);
+    EXPECT_EQ(StoredDraw(path_, 101), kDrawB);
+    EXPECT_EQ(StoredDraw(path_, 100), kDrawA);
 }
 
 class ReadOnlySavedDraws : public SavedDrawsFile {

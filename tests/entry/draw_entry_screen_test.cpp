@@ -655,7 +655,7 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
     const Failure failures[] = {
         {"the data folder is a file",
          [](const std::string& path) { WriteBytes(fs::path(path).parent_path().string(), "not a folder"); },
-         "folder cannot be made"},
+         "is a file, not a folder"},
         {"the file is locked",
          [&holder](const std::string& path) {
              ASSERT_EQ(ProgramSavedDraws().Save(100, DrawRow{1, 2, 3, 4, 5, 6}), std::nullopt);
@@ -663,6 +663,12 @@ TEST_F(DrawEntryScreenTest, AFailedSaveLeavesEverythingAsItWas) {
              ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
          },
          "in use"},
+        {"the file was deleted while the program ran",
+         [](const std::string& path) {
+             ASSERT_EQ(ProgramSavedDraws().Save(100, DrawRow{1, 2, 3, 4, 5, 6}), std::nullopt);
+             fs::remove(path);
+         },
+         "moved or deleted while the program ran"},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.name);

@@ -8,7 +8,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ios>
 #include <iterator>
+#include <map>
+#include <ostream>
 #include <string>
 
 namespace zt::testing {
@@ -22,6 +26,32 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// What stands at a place in a folder: a folder, or a file with its bytes.
+// Printed by size and digest, so that a difference reads in a line.
+struct FolderEntry {
+    bool folder = false;
+    std::string bytes;
+    bool operator==(const FolderEntry&) const = default;
+};
+
+inline void PrintTo(const FolderEntry& entry, std::ostream* os) {
+    if (entry.folder)
+        *os << "(folder)";
+    else
+        *os << entry.bytes.size() << " bytes, digest " << std::hex << std::hash<std::string>()(entry.bytes) << std::dec;
+}
+
+// Everything under a folder, by its path below it. Two equal listings mean
+// nothing in the folder was made, removed, renamed or changed.
+inline std::map<std::string, FolderEntry> FolderContents(const std::string& root) {
+    std::map<std::string, FolderEntry> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = std::filesystem::relative(entry.path(), root).string();
+        contents[name] = entry.is_directory() ? FolderEntry{true, {}} : FolderEntry{false, ReadBytes(entry.path())};
+    }
+    return contents;
 }
 
 // Runs SQL on the file through a connection of the test's own.
