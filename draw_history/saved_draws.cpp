@@ -114,6 +114,25 @@ int QueryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
     return SQLITE_OK;
 }
 
+// A fingerprint of the saved draws, row by row in archive order: two files
+// with the same draws have the same one, and a change anywhere changes it.
+class DrawsDigest {
+public:
+    void Add(std::int64_t archiveIndex, const std::array<std::int64_t, 6>& numbers) {
+        Mix(archiveIndex);
+        for (const std::int64_t number : numbers) Mix(number);
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    // FNV-1a over the eight bytes of the value.
+    void Mix(std::int64_t value) {
+        auto bits = static_cast<std::uint64_t>(value);
+        for (int byte = 0; byte < 8; ++byte, bits >>= 8) value_ = (value_ ^ (bits & 0xFF)) * 0x100000001B3ULL;
+    }
+    std::uint64_t value_ = 0xCBF29CE484222325ULL;
+};
+
 // A write-ahead log where the file system allows it, else a rollback
 // journal; either way a commit is on the disk when it returns. Turning a file
 // to the write-ahead log writes to it, so this comes just before a save.
@@ -237,12 +256,13 @@ void RemoveUnsavedFile(const std::string& path, const std::vector<fs::path>& mad
         if (fs::is_directory(folder, error)) fs::remove(folder, error);
 }
 
-std::string NotSaved(const std::string& path, const std::string& reason) {
-    return "The draw could not be saved in the file\n" + path + "\nbecause " + reason + ".";
+// "The draw" or "The draws" could not be saved, and why.
+std::string NotSaved(const std::string& path, const std::string& what, const std::string& reason) {
+    return what + " could not be saved in the file\n" + path + "\nbecause " + reason + ".";
 }
 
-std::string Moved(const std::string& path) {
-    return "The draw could not be saved: the saved-draws file\n" + path +
+std::string Moved(const std::string& path, const std::string& what) {
+    return what + " could not be saved: the saved-draws file\n" + path +
            "\nwas moved or deleted while the program ran. Nothing is saved until it is back in its place or the "
            "program is started again.";
 }
@@ -274,7 +294,8 @@ SavedDraws::SavedDraws(SavedDraws&& other) noexcept
     : path_(std::move(other.path_)),
       db_(std::exchange(other.db_, nullptr)),
       empty_(other.empty_),
-      refused_(std::move(other.refused_)) {}
+      refused_(std::move(other.refused_)),
+      seenDigest_(other.seenDigest_) {}
 
 SavedDraws& SavedDraws::operator=(SavedDraws&& other) noexcept {
     if (this != &other) {
@@ -283,6 +304,7 @@ SavedDraws& SavedDraws::operator=(SavedDraws&& other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         empty_ = other.empty_;
         refused_ = std::move(other.refused_);
+        seenDigest_ = other.seenDigest_;
     }
     return *this;
 }
@@ -342,7 +364,11 @@ std::optional<std::string> SavedDraws::Open(bool create) {
 }
 
 std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
-    if (empty_) return std::nullopt;
+    DrawsDigest digest;
+    if (empty_) {
+        seenDigest_ = digest.Value();
+        return std::nullopt;
+    }
     Statement draws(db_, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY archive_index");
     if (draws.Result() != SQLITE_OK) return "it is damaged (" + std::string(sqlite3_errmsg(db_)) + ")";
     DrawStore loaded = store;
@@ -358,12 +384,14 @@ std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
         if (index > kLastCalendarIndex)
             return "it holds a draw after the end of the calendar (archive index " + std::to_string(index) + ")";
         DrawRow numbers{};
+        std::array<std::int64_t, 6> stored{};
         bool inRange = true;
         for (std::size_t position = 0; position < numbers.size(); ++position) {
-            const std::int64_t number = draws.Integer(static_cast<int>(position) + 1);
+            const std::int64_t number = stored[position] = draws.Integer(static_cast<int>(position) + 1);
             inRange = inRange && number >= 1 && number <= 42;
             numbers[position] = inRange ? static_cast<std::uint8_t>(number) : 0;
         }
+        digest.Add(index, stored);
         if (!inRange || !IsValidDraw(numbers)) return where + " is not six different numbers from 1 to 42";
         if (!loaded.PutDraw(static_cast<int>(index), numbers))
             return "its new draws do not follow on one another (" + where + " comes after index " +
@@ -371,17 +399,22 @@ std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
     }
     if (result != SQLITE_DONE) return Reason(db_, result);
     store = std::move(loaded);
+    seenDigest_ = digest.Value();
     return std::nullopt;
 }
 
 std::optional<std::string> SavedDraws::Load(DrawStore& store) {
     Close();
     refused_.reset();
+    seenDigest_.reset();
     if (path_.empty()) return std::nullopt;
     std::optional<std::string> problem = PlaceProblem(path_);
     if (!problem) {
         std::error_code error;
-        if (!fs::exists(path_, error) && !error) return std::nullopt;
+        if (!fs::exists(path_, error) && !error) {
+            seenDigest_ = DrawsDigest().Value();
+            return std::nullopt;
+        }
         if (!(problem = Open(false))) problem = ReadDraws(store);
     }
     if (problem) {
@@ -392,81 +425,34 @@ std::optional<std::string> SavedDraws::Load(DrawStore& store) {
     return std::nullopt;
 }
 
-std::optional<std::string> SavedDraws::WriteDraw(int archiveIndex, const DrawRow& numbers) {
-    int result = Execute(db_, "BEGIN IMMEDIATE");
-    if (result != SQLITE_OK) return Reason(db_, result);
-    const auto fail = [this](int failure) -> std::optional<std::string> {
-        std::string reason = Reason(db_, failure);
-        if (sqlite3_get_autocommit(db_) == 0) Execute(db_, "ROLLBACK");
-        return reason;
-    };
+// The fingerprint of the draws in the file now, inside a transaction; a
+// file that gained anything but this program's table while it seemed empty
+// gets none. SQLITE_OK, or the failure.
+int SavedDraws::CurrentDigest(std::optional<std::uint64_t>& value) {
+    value.reset();
     if (empty_) {
-        const std::string applicationId = "PRAGMA application_id = " + std::to_string(kApplicationId);
-        const std::string version = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
-        if ((result = Execute(db_, kCreateTable)) != SQLITE_OK) return fail(result);
-        if ((result = Execute(db_, applicationId.c_str())) != SQLITE_OK) return fail(result);
-        if ((result = Execute(db_, version.c_str())) != SQLITE_OK) return fail(result);
+        std::int64_t objects = 0;
+        const int result = QueryInteger(db_, "SELECT count(*) FROM sqlite_schema", objects);
+        if (result == SQLITE_OK && objects == 0) value = DrawsDigest().Value();
+        return result;
     }
-    // A new draw must follow the newest one stored, or the file would not load again.
-    if (archiveIndex > kShippedDrawCount) {
-        Statement previous(db_, "SELECT 1 FROM draw WHERE archive_index = ?1");
-        if (previous.Result() != SQLITE_OK) return fail(previous.Result());
-        previous.Bind(1, archiveIndex - 1);
-        result = previous.Step();
-        if (result == SQLITE_DONE) {
-            Execute(db_, "ROLLBACK");
-            return "the draws before it are not in the file (archive index " + std::to_string(archiveIndex - 1) +
-                   " is missing)";
-        }
-        if (result != SQLITE_ROW) return fail(result);
-    }
-    {
-        Statement insert(db_,
-                         "INSERT INTO draw (archive_index, n1, n2, n3, n4, n5, n6) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-                         "ON CONFLICT (archive_index) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2, "
-                         "n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5, n6 = excluded.n6");
-        if (insert.Result() != SQLITE_OK) return fail(insert.Result());
-        insert.Bind(1, archiveIndex);
+    Statement draws(db_, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY archive_index");
+    if (draws.Result() != SQLITE_OK) return draws.Result();
+    DrawsDigest digest;
+    int result;
+    while ((result = draws.Step()) == SQLITE_ROW) {
+        std::array<std::int64_t, 6> numbers{};
         for (std::size_t position = 0; position < numbers.size(); ++position)
-            insert.Bind(static_cast<int>(position) + 2, numbers[position]);
-        if ((result = insert.Step()) != SQLITE_DONE) return fail(result);
+            numbers[position] = draws.Integer(static_cast<int>(position) + 1);
+        digest.Add(draws.Integer(0), numbers);
     }
-    if ((result = Execute(db_, "COMMIT")) != SQLITE_OK) return fail(result);
-    empty_ = false;
-    return std::nullopt;
+    if (result != SQLITE_DONE) return result;
+    value = digest.Value();
+    return SQLITE_OK;
 }
 
-std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& numbers) {
-    if (refused_)
-        return "The draw could not be saved: the file\n" + path_ +
-               "\ncould not be used when the program started because " + *refused_ +
-               ", and nothing is saved to it until the program is started again.";
-    if (path_.empty()) return std::string("The draw could not be saved: no home folder is known for the saved draws.");
-    if (archiveIndex < 0 || archiveIndex > kLastCalendarIndex || !IsValidDraw(numbers))
-        return NotSaved(path_, "it is not six different numbers from 1 to 42 at an archive index of the calendar");
-    // WAL mode goes on writing to a file that was moved or deleted, where
-    // the next start would not find what was saved.
-    int moved = 0;
-    if (db_ != nullptr && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0)
-        return Moved(path_);
-
-    const bool opening = db_ == nullptr;
-    std::error_code error;
-    const bool firstFile = opening && !fs::exists(path_, error) && !error;
-    const std::vector<fs::path> missingFolders =
-        firstFile ? MissingFolders(fs::path(path_).parent_path()) : std::vector<fs::path>();
-    std::optional<std::string> problem = opening ? Open(true) : std::nullopt;
-    if (!problem) {
-        if (const int result = UseDurableJournal(db_); result != SQLITE_OK) problem = Reason(db_, result);
-    }
-    if (!problem) problem = WriteDraw(archiveIndex, numbers);
-    if (!problem) return std::nullopt;
-    if (opening) Close();
-    if (firstFile) RemoveUnsavedFile(path_, missingFolders);
-    return NotSaved(path_, *problem);
-}
-
-std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>& draws) {
+std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>& draws, bool& changedOutside) {
+    changedOutside = false;
     int result = Execute(db_, "BEGIN IMMEDIATE");
     if (result != SQLITE_OK) return Reason(db_, result);
     const auto fail = [this](int failure) -> std::optional<std::string> {
@@ -474,6 +460,17 @@ std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>
         if (sqlite3_get_autocommit(db_) == 0) Execute(db_, "ROLLBACK");
         return reason;
     };
+    // The saved draws must still be those this object last read or wrote,
+    // or the save could overwrite or drop draws it has not seen.
+    std::optional<std::uint64_t> digest;
+    if (seenDigest_ && (result = CurrentDigest(digest)) != SQLITE_OK) return fail(result);
+    if (seenDigest_ && digest != seenDigest_) {
+        Execute(db_, "ROLLBACK");
+        changedOutside = true;
+        return std::string(
+            "the saved draws in it changed outside the program after they were read (by an import, "
+            "for instance)");
+    }
     if (empty_) {
         const std::string applicationId = "PRAGMA application_id = " + std::to_string(kApplicationId);
         const std::string version = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
@@ -498,8 +495,8 @@ std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>
             result = previous.Step();
             if (result == SQLITE_DONE) {
                 Execute(db_, "ROLLBACK");
-                return "the draws before " + std::to_string(draw.ArchiveIndex) +
-                       " are not in the file (archive index " + std::to_string(draw.ArchiveIndex - 1) + " is missing)";
+                return "the draws before it are not in the file (archive index " +
+                       std::to_string(draw.ArchiveIndex - 1) + " is missing)";
             }
             if (result != SQLITE_ROW) return fail(result);
         }
@@ -510,35 +507,70 @@ std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>
         if ((result = insert.Step()) != SQLITE_DONE) return fail(result);
         written = draw.ArchiveIndex;
     }
-    if ((result = Execute(db_, "COMMIT")) != SQLITE_OK) return fail(result);
+    const bool wasEmpty = empty_;
     empty_ = false;
+    if (seenDigest_ && (result = CurrentDigest(digest)) != SQLITE_OK) {
+        empty_ = wasEmpty;
+        return fail(result);
+    }
+    if ((result = Execute(db_, "COMMIT")) != SQLITE_OK) {
+        empty_ = wasEmpty;
+        return fail(result);
+    }
+    if (seenDigest_) seenDigest_ = digest;
     return std::nullopt;
 }
 
-std::optional<std::string> SavedDraws::SaveDraws(const std::vector<IndexedDraw>& draws) {
-    const auto notSaved = [this](const std::string& reason) {
-        return "The draws could not be saved in the file\n" + path_ + "\nbecause " + reason + ".";
-    };
+std::optional<std::string> SavedDraws::Store(const std::vector<IndexedDraw>& draws, const std::string& what,
+                                             bool& changedOutside) {
+    changedOutside = false;
     if (refused_)
-        return "The draws could not be saved: the file\n" + path_ + "\ncould not be used when it was read because " +
-               *refused_ + ".";
-    if (path_.empty()) return std::string("The draws could not be saved: no home folder is known for the saved draws.");
+        return what + " could not be saved: the file\n" + path_ +
+               "\ncould not be used when the program started because " + *refused_ +
+               ", and nothing is saved to it until the program is started again.";
+    if (path_.empty()) return what + " could not be saved: no home folder is known for the saved draws.";
     int last = -1;
     for (const IndexedDraw& draw : draws) {
         if (draw.ArchiveIndex <= last || draw.ArchiveIndex > kLastCalendarIndex || !IsValidDraw(draw.Numbers))
-            return notSaved("they are not draws of six different numbers from 1 to 42 in archive order");
+            return NotSaved(path_, what,
+                            draws.size() == 1
+                                ? "it is not six different numbers from 1 to 42 at an archive index of the calendar"
+                                : "they are not draws of six different numbers from 1 to 42 in archive order");
         last = draw.ArchiveIndex;
     }
-    if (draws.empty()) return std::nullopt;
-    if (db_ == nullptr) {
-        if (std::optional<std::string> problem = Open(true)) {
-            Close();
-            return notSaved(*problem);
-        }
-        UseDurableJournal(db_);
+    // WAL mode goes on writing to a file that was moved or deleted, where
+    // the next start would not find what was saved.
+    int moved = 0;
+    if (db_ != nullptr && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0)
+        return Moved(path_, what);
+
+    const bool opening = db_ == nullptr;
+    std::error_code error;
+    const bool firstFile = opening && !fs::exists(path_, error) && !error;
+    const std::vector<fs::path> missingFolders =
+        firstFile ? MissingFolders(fs::path(path_).parent_path()) : std::vector<fs::path>();
+    std::optional<std::string> problem = opening ? Open(true) : std::nullopt;
+    if (!problem) {
+        if (const int result = UseDurableJournal(db_); result != SQLITE_OK) problem = Reason(db_, result);
     }
-    if (std::optional<std::string> problem = WriteDraws(draws)) return notSaved(*problem);
-    return std::nullopt;
+    if (!problem) problem = WriteDraws(draws, changedOutside);
+    if (!problem) return std::nullopt;
+    if (opening) Close();
+    if (firstFile) RemoveUnsavedFile(path_, missingFolders);
+    return NotSaved(path_, what, *problem);
+}
+
+std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& numbers) {
+    bool changedOutside = false;
+    std::optional<std::string> problem = Store({{archiveIndex, numbers}}, "The draw", changedOutside);
+    if (changedOutside) *problem += "\nStart the program again to see the saved draws as they are now.";
+    return problem;
+}
+
+std::optional<std::string> SavedDraws::SaveDraws(const std::vector<IndexedDraw>& draws) {
+    if (draws.empty()) return std::nullopt;
+    bool changedOutside = false;
+    return Store(draws, "The draws", changedOutside);
 }
 
 SavedDraws& ProgramSavedDraws() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,11 @@ std::string DefaultSavedDrawsPath();
 // program, comes from a newer version, is in use, or holds a draw that breaks
 // the rules) is left exactly as it is, and this object writes nothing to it
 // afterwards. A save is refused while the file opened is no longer the one at
-// the path (moved or deleted while the program runs). Saving never touches a
-// draw store: the caller applies the draw once Save says it is committed.
+// the path (moved or deleted while the program runs), and when another
+// program (an import) changed the saved draws after Load read them, so that
+// a save never overwrites or drops draws this object has not seen. Saving
+// never touches a draw store: the caller applies the draw once Save says it
+// is committed.
 class SavedDraws {
 public:
     explicit SavedDraws(std::string path = DefaultSavedDrawsPath());
@@ -70,13 +74,19 @@ private:
     // file is this program's and sound. Returns why it cannot be used.
     std::optional<std::string> Open(bool create);
     std::optional<std::string> ReadDraws(DrawStore& store);
-    std::optional<std::string> WriteDraw(int archiveIndex, const DrawRow& numbers);
-    std::optional<std::string> WriteDraws(const std::vector<IndexedDraw>& draws);
+    int CurrentDigest(std::optional<std::uint64_t>& value);
+    // Saving, for Save and SaveDraws: `what` is "The draw" or "The draws".
+    std::optional<std::string> Store(const std::vector<IndexedDraw>& draws, const std::string& what,
+                                     bool& changedOutside);
+    std::optional<std::string> WriteDraws(const std::vector<IndexedDraw>& draws, bool& changedOutside);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     bool empty_ = false;                  // open, but without the draw table yet
     std::optional<std::string> refused_;  // why the file is not written to in this run
+    // The fingerprint of the saved draws this object last read or wrote;
+    // nothing before Load.
+    std::optional<std::uint64_t> seenDigest_;
 };
 
 // The saved draws of the running program.
