@@ -125,11 +125,9 @@ public:
     std::uint64_t Value() const { return value_; }
 
 private:
-    // FNV-1a over the eight bytes of the value.
-    void Mix(std::int64_t value) {
-        auto bits = static_cast<std::uint64_t>(value);
-        for (int byte = 0; byte < 8; ++byte, bits >>= 8) value_ = (value_ ^ (bits & 0xFF)) * 0x100000001B3ULL;
-    }
+    // Each step is one-to-one, so a change of any one value always changes
+    // the fingerprint.
+    void Mix(std::int64_t value) { value_ = (value_ ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL; }
     std::uint64_t value_ = 0xCBF29CE484222325ULL;
 };
 
@@ -295,7 +293,8 @@ SavedDraws::SavedDraws(SavedDraws&& other) noexcept
       db_(std::exchange(other.db_, nullptr)),
       empty_(other.empty_),
       refused_(std::move(other.refused_)),
-      seenDigest_(other.seenDigest_) {}
+      seenDigest_(other.seenDigest_),
+      structureChecked_(other.structureChecked_) {}
 
 SavedDraws& SavedDraws::operator=(SavedDraws&& other) noexcept {
     if (this != &other) {
@@ -305,6 +304,7 @@ SavedDraws& SavedDraws::operator=(SavedDraws&& other) noexcept {
         empty_ = other.empty_;
         refused_ = std::move(other.refused_);
         seenDigest_ = other.seenDigest_;
+        structureChecked_ = other.structureChecked_;
     }
     return *this;
 }
@@ -313,6 +313,7 @@ void SavedDraws::Close() {
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
     empty_ = false;
+    structureChecked_ = false;
 }
 
 std::optional<std::string> SavedDraws::Open(bool create) {
@@ -325,7 +326,10 @@ std::optional<std::string> SavedDraws::Open(bool create) {
     }
     // Every save writes a journal beside the file.
     if (access(folder.c_str(), W_OK) != 0) return ReadOnlyCause(folder, "its folder");
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread at a time uses the connection (the program reads the file
+    // while the windowing starts, then saves from the window), so SQLite need
+    // not lock it for every call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int result = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (result != SQLITE_OK) return Reason(db_, result);
     sqlite3_extended_result_codes(db_, 1);
@@ -335,6 +339,9 @@ std::optional<std::string> SavedDraws::Open(bool create) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     if (sqlite3_db_readonly(db_, "main") == 1) return ReadOnlyCause(path_, "it");
     if ((result = Execute(db_, "PRAGMA trusted_schema = OFF")) != SQLITE_OK) return Reason(db_, result);
+    // Every page read is checked for damage as it is read; the whole file is
+    // checked before the first write (CheckStructure).
+    if ((result = Execute(db_, "PRAGMA cell_size_check = ON")) != SQLITE_OK) return Reason(db_, result);
 
     std::int64_t applicationId = 0;
     if ((result = QueryInteger(db_, "PRAGMA application_id", applicationId)) != SQLITE_OK) return Reason(db_, result);
@@ -355,11 +362,30 @@ std::optional<std::string> SavedDraws::Open(bool create) {
     if (version > kSchemaVersion) return std::string("it was written by a newer version of this program");
     if (version < 1) return std::string("it is damaged (it has no schema version)");
 
-    Statement check(db_, "PRAGMA quick_check");
-    if (check.Result() != SQLITE_OK) return Reason(db_, check.Result());
-    result = check.Step();
-    if (result != SQLITE_ROW) return Reason(db_, result);
-    if (const std::string verdict = check.Text(0); verdict != "ok") return "it is damaged (" + verdict + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::CheckStructure() {
+    if (structureChecked_) return std::nullopt;
+    // The values of the draws are checked draw by draw when the file is read
+    // and by the CHECK constraints on every write; this looks at the
+    // structure of the file, which a write must not build on when damaged.
+    int result = Execute(db_, "PRAGMA ignore_check_constraints = ON");
+    if (result != SQLITE_OK) return Reason(db_, result);
+    std::string verdict;
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        result = check.Result();
+        if (result == SQLITE_OK && (result = check.Step()) == SQLITE_ROW) {
+            verdict = check.Text(0);
+            result = SQLITE_OK;
+        }
+    }
+    if (const int restored = Execute(db_, "PRAGMA ignore_check_constraints = OFF"); result == SQLITE_OK)
+        result = restored;
+    if (result != SQLITE_OK) return Reason(db_, result);
+    if (verdict != "ok") return "it is damaged (" + verdict + ")";
+    structureChecked_ = true;
     return std::nullopt;
 }
 
@@ -371,14 +397,21 @@ std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
     }
     Statement draws(db_, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY archive_index");
     if (draws.Result() != SQLITE_OK) return "it is damaged (" + std::string(sqlite3_errmsg(db_)) + ")";
+    // A STRICT table, as this program makes it, holds whole numbers only; a
+    // table made otherwise is looked at value by value.
+    std::int64_t strict = 0;
+    if (QueryInteger(db_, "SELECT \"strict\" FROM pragma_table_list WHERE schema = 'main' AND name = 'draw'", strict) !=
+        SQLITE_OK)
+        strict = 0;
     DrawStore loaded = store;
+    loaded.DrawArchive.reserve(kLastCalendarIndex + 1);
     int result;
     while ((result = draws.Step()) == SQLITE_ROW) {
-        for (int column = 0; column < 7; ++column)
+        for (int column = 0; column < 7 && strict == 0; ++column)
             if (draws.Type(column) != SQLITE_INTEGER)
                 return std::string("it holds a draw that is not made of whole numbers");
         const std::int64_t index = draws.Integer(0);
-        const std::string where = "the draw at archive index " + std::to_string(index);
+        const auto where = [index] { return "the draw at archive index " + std::to_string(index); };
         if (index < 0)
             return "it holds a draw before the first entered draw (archive index " + std::to_string(index) + ")";
         if (index > kLastCalendarIndex)
@@ -392,9 +425,9 @@ std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
             numbers[position] = inRange ? static_cast<std::uint8_t>(number) : 0;
         }
         digest.Add(index, stored);
-        if (!inRange || !IsValidDraw(numbers)) return where + " is not six different numbers from 1 to 42";
+        if (!inRange || !IsValidDraw(numbers)) return where() + " is not six different numbers from 1 to 42";
         if (!loaded.PutDraw(static_cast<int>(index), numbers))
-            return "its new draws do not follow on one another (" + where + " comes after index " +
+            return "its new draws do not follow on one another (" + where() + " comes after index " +
                    std::to_string(loaded.RingDrawCount() - 1) + ")";
     }
     if (result != SQLITE_DONE) return Reason(db_, result);
@@ -550,6 +583,7 @@ std::optional<std::string> SavedDraws::Store(const std::vector<IndexedDraw>& dra
     const std::vector<fs::path> missingFolders =
         firstFile ? MissingFolders(fs::path(path_).parent_path()) : std::vector<fs::path>();
     std::optional<std::string> problem = opening ? Open(true) : std::nullopt;
+    if (!problem) problem = CheckStructure();
     if (!problem) {
         if (const int result = UseDurableJournal(db_); result != SQLITE_OK) problem = Reason(db_, result);
     }
@@ -578,8 +612,8 @@ SavedDraws& ProgramSavedDraws() {
     return savedDraws;
 }
 
-std::optional<std::string> LoadProgramSavedDraws() {
-    ProgramSavedDraws() = SavedDraws(DefaultSavedDrawsPath());
+std::optional<std::string> LoadProgramSavedDraws(const std::string& path) {
+    ProgramSavedDraws() = SavedDraws(path);
     return ProgramSavedDraws().Load(ProgramDrawStore());
 }
 

@@ -71,8 +71,11 @@ public:
 private:
     void Close();
     // Opens the file, makes the connection's settings and checks that the
-    // file is this program's and sound. Returns why it cannot be used.
+    // file is this program's. Returns why it cannot be used.
     std::optional<std::string> Open(bool create);
+    // Once for each connection, before its first write: why the file is too
+    // damaged to write to.
+    std::optional<std::string> CheckStructure();
     std::optional<std::string> ReadDraws(DrawStore& store);
     int CurrentDigest(std::optional<std::uint64_t>& value);
     // Saving, for Save and SaveDraws: `what` is "The draw" or "The draws".
@@ -87,15 +90,16 @@ private:
     // The fingerprint of the saved draws this object last read or wrote;
     // nothing before Load.
     std::optional<std::uint64_t> seenDigest_;
+    bool structureChecked_ = false;
 };
 
 // The saved draws of the running program.
 SavedDraws& ProgramSavedDraws();
 
 // The start-up step before the main window prepares the draw store: points
-// ProgramSavedDraws at DefaultSavedDrawsPath and applies the file to
-// ProgramDrawStore. Returns what to tell the person when the file cannot be
-// used.
-std::optional<std::string> LoadProgramSavedDraws();
+// ProgramSavedDraws at the path (DefaultSavedDrawsPath) and applies the file
+// to ProgramDrawStore. Returns what to tell the person when the file cannot
+// be used.
+std::optional<std::string> LoadProgramSavedDraws(const std::string& path = DefaultSavedDrawsPath());
 
 }  // namespace zt

@@ -1,5 +1,6 @@
 #include "shell/analyzer_app.h"
 
+#include <future>
 #include <optional>
 
 #include "draw_history/saved_draws.h"
@@ -13,10 +14,13 @@ namespace zt {
 int AnalyzerApp::Run(int& argc, char** argv) {
     const platform::InstanceLock lock("zorvanta-analyzer");
     if (lock.AnotherInstanceRunning()) return 0;
+    // The saved draws are read while the toolkit starts; they go on top of
+    // the built-in ones before the main window prepares the draw store from
+    // them. Nothing else touches the draws until then.
+    std::future<std::optional<std::string>> loading =
+        std::async(std::launch::async | std::launch::deferred, LoadProgramSavedDraws, DefaultSavedDrawsPath());
     platform::Application application(argc, argv);
-    // The saved draws go on top of the built-in ones before the main window
-    // prepares the draw store from them.
-    const std::optional<std::string> savedDrawsProblem = LoadProgramSavedDraws();
+    const std::optional<std::string> savedDrawsProblem = loading.get();
     AnalyzerWindow* mainWindow = AnalyzerWindow::ConstructMainWindow();
     mainWindow->Create();
     if (savedDrawsProblem) platform::ShowMessageBox(mainWindow, "Saved Draws", *savedDrawsProblem);

@@ -173,5 +173,29 @@ TEST_F(SavedDrawsImport, AnotherProgramThatWroteTheSameDrawsChangedNothing) {
     EXPECT_TRUE(program.Save(212, kDraw).has_value());
 }
 
+// The start reads every page of the draws it uses as it reads them; damage
+// elsewhere in the file (here the count of free pages) is found before the
+// first write, which is refused, and the file stays as it is.
+TEST_F(SavedDrawsImport, DamageTheReadDoesNotMeetStopsTheFirstWrite) {
+    ImportElsewhere(NewDraws(209, 3000));
+    testing::Sql(path_, "DELETE FROM draw WHERE archive_index > 1000");
+    std::string bytes = ReadBytes(path_);
+    ASSERT_GT(bytes.size(), 40u);
+    // Bytes 36 to 39 of the header: the number of free pages, one more.
+    ++bytes[39];
+    WriteBytes(path_, bytes);
+
+    SavedDraws program(path_);
+    DrawStore store = DrawStore::Shipped();
+    ASSERT_EQ(program.Load(store), std::nullopt);
+    EXPECT_EQ(store.DrawArchive.size(), 1001u);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<std::string> problem = program.Save(1001, kDraw);
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find("because it is damaged (*** in database main ***"), std::string::npos) << *problem;
+    }
+    EXPECT_EQ(ReadBytes(path_), bytes);
+}
+
 }  // namespace
 }  // namespace zt
