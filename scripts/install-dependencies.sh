@@ -11,6 +11,17 @@ packages=(
   ninja-build       # build tool
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
+  libboost-math-dev   # the distributions behind the figures of the statistics library
+  nlohmann-json3-dev  # JSON output of the statistics tables
+  libcsv-dev          # the CSV parser under the import of draw files; the tests read the statistics tables back with it
+  libcli11-dev        # the command line of zorvanta-draws
+  scdoc             # the manual pages, from their sources
+  dpkg-dev          # the Debian package: dependencies, changelog, build flags
+  file              # the Debian package: finding the executables in it
+  lintian           # the Debian package: checking it
+  desktop-file-utils  # checking the desktop entry
+  appstream         # checking the AppStream metadata
+  man-db            # checking the manual pages
 )
 
 missing=()
