@@ -62,6 +62,7 @@ double TimeStart(const std::string& dataHome, const std::string& runtime) {
                        {"QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=qt.widgets.painting=true",
                         "QT_MESSAGE_PATTERN=%{message}", "XDG_DATA_HOME=" + dataHome, "XDG_RUNTIME_DIR=" + runtime});
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
 
