@@ -52,8 +52,8 @@ struct DrawFileReading {
 // no field of it is a number or a date; then the columns are found by name
 // (a date column, and six number columns or one column of six numbers);
 // without one, the first field is the date and the next six the numbers.
-// Reads no more than kLargestFile bytes and keeps no more than one line in
-// memory. Knows nothing of the history the draws will join.
+// Reads no more than kLargestFile bytes and holds one line at a time besides
+// the draws read. Knows nothing of the history the draws will join.
 DrawFileReading ReadDrawFile(std::istream& in, SlashDates slashDates = SlashDates::Refused);
 DrawFileReading ReadDrawFile(std::string_view bytes, SlashDates slashDates = SlashDates::Refused);
 
