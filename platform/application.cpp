@@ -4,19 +4,37 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
+#include "platform/classic_style.h"
 #include "platform/system_font.h"
 
 namespace platform {
 namespace {
+
+// The windows are drawn in whole pixels: a scale factor asked for in the
+// environment is rounded to a whole number as the screens' own factors are.
+void UseWholeScaleFactors() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    const char* asked = std::getenv("QT_SCALE_FACTOR");
+    if (asked == nullptr || *asked == '\0') return;
+    bool isNumber = false;
+    const double factor = QByteArray(asked).toDouble(&isNumber);
+    if (!isNumber || factor <= 0) return;
+    const long whole = std::max(1L, std::lround(factor));
+    setenv("QT_SCALE_FACTOR", std::to_string(whole).c_str(), 1);
+}
 
 // The session asks the program to end with SIGTERM, at logout for one. The
 // handler only writes a byte to this pipe; the message loop reads it.
@@ -74,9 +92,13 @@ void Application::State::EndSession() {
         if (widget->isVisible() && widget->windowType() == Qt::Window) widget->close();
 }
 
-Application::Application(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+Application::Application(int& argc, char** argv)
+    : state_((UseWholeScaleFactors(), std::make_unique<State>(argc, argv))) {
+    // A style of our own, so that no desktop theme changes the look.
+    QApplication::setStyle(new look::ClassicStyle);
     QApplication::setFont(SystemFont());
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZT_APPLICATION_ID));
     state_->WatchTerminationSignal();

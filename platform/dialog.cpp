@@ -16,8 +16,10 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/classic_widgets.h"
 #include "platform/dialog_native.h"
 #include "platform/system_font.h"
+#include "platform/window_manager_hints.h"
 #include "platform/window_native.h"
 
 namespace platform {
@@ -104,7 +106,7 @@ QWidget* MakeControl(ModalDialog& dialog, const DialogControl& control, const Di
     switch (control.kind) {
         case DialogControlKind::Text:
         case DialogControlKind::CentredText: {
-            auto* label = new QLabel(&dialog);
+            auto* label = new PixelLabel(&dialog);
             label->setTextFormat(Qt::PlainText);
             label->setText(QString::fromStdString(control.text));
             label->setWordWrap(true);
@@ -115,7 +117,7 @@ QWidget* MakeControl(ModalDialog& dialog, const DialogControl& control, const Di
         }
         case DialogControlKind::Icon: {
             // An icon keeps its own size; the control's size is not used.
-            auto* label = new QLabel(&dialog);
+            auto* label = new PixelLabel(&dialog);
             if (control.icon != nullptr && !control.icon->IsEmpty()) {
                 label->setPixmap(PixmapOf(*control.icon));
                 label->setGeometry(rect.x(), rect.y(), control.icon->Width(), control.icon->Height());
@@ -125,9 +127,7 @@ QWidget* MakeControl(ModalDialog& dialog, const DialogControl& control, const Di
             return label;
         }
         case DialogControlKind::PushButton: {
-            auto* button = new QPushButton(QString::fromStdString(control.text), &dialog);
-            button->setAutoDefault(false);
-            button->setDefault(false);
+            auto* button = new PushButton(QString::fromStdString(control.text), &dialog);
             button->setGeometry(rect);
             const int id = control.id;
             QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.done(id); });
@@ -191,8 +191,7 @@ int RunModalDialog(Window& owner, const DialogTemplate& dialogTemplate) {
 
     ModalDialog dialog;
     open.dialog = &dialog;
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint);
+    dialog.setWindowFlags(kDialogFrameFlags);
     dialog.setWindowTitle(QString::fromStdString(dialogTemplate.caption));
     dialog.setFont(open.font);
     QPalette palette = dialog.palette();
@@ -211,13 +210,16 @@ int RunModalDialog(Window& owner, const DialogTemplate& dialogTemplate) {
     dialog.winId();
     if (dialog.windowHandle() != nullptr && ownerFrame->windowHandle() != nullptr)
         dialog.windowHandle()->setTransientParent(ownerFrame->windowHandle());
+    RequestFrameDecoration(*dialog.windowHandle(), kDialogDecoration);
+    // The modality blocks the owner's input without disabling its widgets,
+    // which would repaint them grey.
     dialog.setWindowModality(Qt::WindowModal);
     // A dialog does not outlive its owner.
     QObject::connect(ownerFrame.data(), &QObject::destroyed, &dialog, [&dialog] { dialog.done(kIdCancel); });
 
     QPointer<QWidget> ownerFocus = QApplication::focusWidget();
     if (ownerFocus != nullptr && ownerFocus->window() != ownerFrame.data()) ownerFocus = nullptr;
-    ownerFrame->setEnabled(false);
+    const DialogRun run(&owner);
 
     if (DialogObserver())
         QTimer::singleShot(0, &dialog, [&open] {
@@ -226,7 +228,6 @@ int RunModalDialog(Window& owner, const DialogTemplate& dialogTemplate) {
     const int result = dialog.exec();
 
     if (ownerFrame != nullptr) {
-        ownerFrame->setEnabled(true);
         ownerFrame->activateWindow();
         if (ownerFocus != nullptr)
             ownerFocus->setFocus(Qt::ActiveWindowFocusReason);

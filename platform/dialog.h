@@ -57,9 +57,11 @@ struct DialogTemplate {
     std::vector<DialogControl> controls;
 };
 
-// Runs a modal dialog built from the template, with `owner` disabled while it
-// runs, and returns the id of the button that closed it: a push button's id,
-// kIdOk for Enter, kIdCancel for Escape or the dialog's Close.
+// Runs a modal dialog built from the template, with `owner` taking no input
+// while it runs (it keeps its pixels), and returns the id of the button that
+// closed it: a push button's id, kIdOk for Enter, kIdCancel for Escape or the
+// dialog's Close. The dialog's frame has a system menu with Close and no
+// minimize or maximize box.
 int RunModalDialog(Window& owner, const DialogTemplate& dialogTemplate);
 
 }  // namespace platform

@@ -10,8 +10,16 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/window_manager_hints.h"
 
 namespace platform {
+
+inline constexpr FrameDecoration kDialogDecoration{true, false};
+
+// The frame of every dialog and message box: a caption and a system menu with
+// Close, no minimize or maximize box.
+inline constexpr Qt::WindowFlags kDialogFrameFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Dialog units of one font: a horizontal unit is a quarter of `baseX`, the
 // average width of the 52 letters rounded to whole pixels, a vertical unit

@@ -7,12 +7,40 @@ namespace platform {
 
 class Window;
 
-// A modal message with an OK button, owned by `owner` (null for none); returns
-// when the person has closed it.
-void ShowMessageBox(Window* owner, const std::string& caption, const std::string& text);
+// The icon at the left of a message box.
+enum class MessageIcon { Stop, Exclamation, Question };
+enum class MessageButtons { Ok, YesNo };
+// How a box was closed: OK; or Yes or No for a question.
+enum class MessageAnswer { Ok, Yes, No };
 
-// While an observer is set, every message goes to it instead of a box, so that
-// tests never wait for a person. An empty function shows boxes again.
+// A modal message with the icon and an OK button, owned by `owner` (null for
+// none); returns when the person has closed it. The owner takes no input
+// meanwhile and keeps its pixels.
+void ShowMessageBox(Window* owner, const std::string& caption, const std::string& text,
+                    MessageIcon icon = MessageIcon::Exclamation);
+
+// A modal question with the question icon and the buttons Yes and No; true for
+// Yes. Enter answers with the focused button, Yes at first; Escape and Close
+// answer No.
+bool AskYesNo(Window* owner, const std::string& caption, const std::string& text);
+
+// Everything a message box shows.
+struct MessageBoxContent {
+    std::string caption;
+    std::string text;
+    MessageIcon icon = MessageIcon::Exclamation;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// While an answerer is set, every message box goes to it instead of the
+// screen, and its answer closes the box, so that tests never wait for a
+// person. An answer the box does not offer counts as Escape. An empty
+// function shows boxes again.
+using MessageBoxAnswerer = std::function<MessageAnswer(const MessageBoxContent& box)>;
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+// The same for a test that looks at caption and text only: each box is
+// answered with its first button, OK or Yes.
 using MessageBoxObserver = std::function<void(const std::string& caption, const std::string& text)>;
 void SetMessageBoxObserver(MessageBoxObserver observer);
 

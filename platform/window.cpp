@@ -3,20 +3,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "platform/classic_style.h"
+#include "platform/classic_widgets.h"
 #include "platform/painter_device_context.h"
 #include "platform/recording_device_context.h"
 #include "platform/tee_device_context.h"
+#include "platform/window_manager_hints.h"
 #include "platform/window_native.h"
 
 namespace platform {
@@ -42,7 +52,9 @@ QIcon IconOf(const Bitmap& bitmap) {
 void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries, WindowNative& native, Window& window) {
     for (const MenuEntry& entry : entries) {
         if (entry.IsPopup()) {
-            AddMenuEntries(menu->addMenu(QString::fromStdString(entry.text)), entry.items, native, window);
+            auto* popup = new MenuPopup(QString::fromStdString(entry.text), menu);
+            menu->addMenu(popup);
+            AddMenuEntries(popup, entry.items, native, window);
             continue;
         }
         QAction* action = menu->addAction(QString::fromStdString(entry.text));
@@ -50,6 +62,35 @@ void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries, WindowNa
         QObject::connect(action, &QAction::triggered, native.frame, [&window, id] { window.ReceiveMenuCommand(id); });
         native.actions[id] = action;
     }
+}
+
+// Puts a frame above the other windows. The offscreen platform keeps no
+// stacking order and only warns.
+void Raise(QWidget& frame) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) frame.raise();
+}
+
+bool IsHelpTitle(const MenuEntry& popup) { return popup.text == "Help"; }
+
+// A window with an owner is a dialog-type window to the window manager, the
+// type that is kept in front of its owner.
+Qt::WindowFlags FrameFlags(bool owned, bool systemMenu) {
+    Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+FileDrop DropOf(const QMimeData& data) {
+    FileDrop drop;
+    const QList<QUrl> urls = data.urls();
+    drop.onlyLocalFiles = !urls.isEmpty();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            drop.localPaths.push_back(url.toLocalFile().toStdString());
+        else
+            drop.onlyLocalFiles = false;
+    }
+    return drop;
 }
 
 }  // namespace
@@ -70,6 +111,22 @@ Window* WindowOfWidget(QWidget* widget) {
     return nullptr;
 }
 
+bool IsBlockedByDialog(const Window& window) {
+    if (window.Native()->runningDialogs > 0) return true;
+    const std::vector<Window*>& owned = window.Native()->ownedWindows;
+    return std::any_of(owned.begin(), owned.end(), [](const Window* w) { return IsBlockedByDialog(*w); });
+}
+
+DialogRun::DialogRun(Window* owner) : owner_(owner) {
+    if (owner_ == nullptr) return;
+    ownerFrame_ = owner_->Native()->frame;
+    ++owner_->Native()->runningDialogs;
+}
+
+DialogRun::~DialogRun() {
+    if (ownerFrame_ != nullptr) --owner_->Native()->runningDialogs;
+}
+
 FrameWidget::FrameWidget(Window& ownerWindow) : owner(ownerWindow) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
@@ -78,12 +135,46 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     if (hasSystemMenu) QTimer::singleShot(0, this, [this] { owner.CloseWindow(); });
 }
 
+void FrameWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && !owner.Native()->menuBar->isHidden()) {
+        owner.Native()->menuBar->ToggleKeyboardSelection();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// An owner activated by the window manager or a person hands the activation
+// to the window in front of it, which stays above it.
+void FrameWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !owner.Exists()) return;
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return;
+    Window* front = owner.InFront();
+    if (front == &owner) return;
+    FrameWidget* frontFrame = front->Native()->frame;
+    QTimer::singleShot(0, frontFrame, [frontFrame] {
+        Raise(*frontFrame);
+        frontFrame->activateWindow();
+    });
+}
+
+void FrameWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (acceptDrops() && (event->mimeData()->hasUrls() || event->mimeData()->hasText())) event->acceptProposedAction();
+}
+
+void FrameWidget::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    const FileDrop drop = DropOf(*event->mimeData());
+    owner.OnFilesDropped(drop);
+}
+
 ClientWidget::ClientWidget(Window& ownerWindow, QWidget* parent)
     : QWidget(parent), owner(ownerWindow), surface(kClientWidth, kClientHeight, QImage::Format_RGB32) {
     surface.fill(kBackground);
     setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window holds the focus here without being a Tab stop.
+    setFocusPolicy(Qt::NoFocus);
     const QRect all(0, 0, kClientWidth, kClientHeight);
     pendingPaint = all;
     pendingErase = all;
@@ -107,23 +198,26 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
-    owner.OnLeftButtonDown(p.x(), p.y());
+    // At a scale factor k a window pixel is k device pixels wide: the pixel
+    // under the pointer is the one whose square holds the point.
+    const QPointF p = event->position();
+    owner.OnLeftButtonDown(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
 
 Window::Window(Window* parent, std::string title)
     : parent_(parent), title_(std::move(title)), native_(std::make_unique<WindowNative>()) {
     native_->frame = new FrameWidget(*this);
     native_->frame->setWindowTitle(QString::fromStdString(title_));
+    // A fixed size of its own, not one the layout imposes, lets the window
+    // manager place the frame itself at the top left.
+    native_->frame->setFixedSize(kClientWidth, look::kMenuBarHeight + kClientHeight);
     auto* layout = new QVBoxLayout(native_->frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    native_->menuBar = new QMenuBar(native_->frame);
-    native_->menuBar->setNativeMenuBar(false);
+    native_->menuBar = new MenuBar(native_->frame);
     layout->setMenuBar(native_->menuBar);
     native_->client = new ClientWidget(*this, native_->frame);
     layout->addWidget(native_->client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     SetSystemMenu(parent == nullptr);
     if (parent_ != nullptr) parent_->native_->ownedWindows.push_back(this);
 }
@@ -137,36 +231,34 @@ Window::~Window() {
 }
 
 void Window::AddButton(int id, const std::string& text, int x, int y, int width, int height) {
-    auto* button = new QPushButton(QString::fromStdString(text), native_->client);
-    button->setAutoDefault(false);
-    button->setDefault(false);
+    auto* button = new PushButton(QString::fromStdString(text), native_->client);
     button->setGeometry(x, y, width, height);
     QObject::connect(button, &QPushButton::clicked, native_->frame, [this, id] { DeliverButtonCommand(id); });
     native_->buttons[id] = button;
 }
 
 void Window::SetMenu(const MenuResource& menu) {
-    for (const MenuEntry& popup : menu.popups) {
-        QMenuBar* bar = native_->menuBar;
-        if (popup.text == "Help") {
-            if (native_->helpBar == nullptr) {
-                native_->helpBar = new QMenuBar(native_->menuBar);
-                native_->helpBar->setNativeMenuBar(false);
-                native_->menuBar->setCornerWidget(native_->helpBar, Qt::TopRightCorner);
-            }
-            bar = native_->helpBar;
-        }
-        QMenu* qmenu = bar->addMenu(QString::fromStdString(popup.text));
-        AddMenuEntries(qmenu, popup.items, *native_, *this);
-    }
+    MenuBar* bar = native_->menuBar;
+    auto addTitle = [&](const MenuEntry& popup) {
+        auto* dropdown = new MenuPopup(QString::fromStdString(popup.text), bar);
+        bar->addMenu(dropdown);
+        AddMenuEntries(dropdown, popup.items, *native_, *this);
+    };
+    for (const MenuEntry& popup : menu.popups)
+        if (!IsHelpTitle(popup)) addTitle(popup);
+    // The titles after a separator stand at the right end of the bar.
+    const auto help = std::find_if(menu.popups.begin(), menu.popups.end(), IsHelpTitle);
+    if (help == menu.popups.end()) return;
+    bar->addSeparator();
+    addTitle(*help);
 }
 
 void Window::SetSystemMenu(bool present) {
     native_->frame->hasSystemMenu = present;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (present) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    native_->frame->setWindowFlags(flags);
+    native_->frame->setWindowFlags(FrameFlags(parent_ != nullptr, present));
 }
+
+void Window::AcceptFileDrops(bool accept) { native_->frame->setAcceptDrops(accept); }
 
 void Window::Create() {
     if (native_->created) return;
@@ -174,10 +266,13 @@ void Window::Create() {
     FrameWidget* frame = native_->frame;
     frame->move(0, 0);
     frame->winId();
-    if (parent_ != nullptr && parent_->native_->frame->windowHandle() != nullptr && frame->windowHandle() != nullptr)
-        frame->windowHandle()->setTransientParent(parent_->native_->frame->windowHandle());
+    QWindow* handle = frame->windowHandle();
+    if (parent_ != nullptr && parent_->native_->frame->windowHandle() != nullptr)
+        handle->setTransientParent(parent_->native_->frame->windowHandle());
+    const bool systemMenu = frame->hasSystemMenu;
+    RequestFrameDecoration(*handle, {systemMenu, systemMenu});
     frame->show();
-    frame->raise();
+    Raise(*frame);
     frame->activateWindow();
     native_->client->setFocus(Qt::OtherFocusReason);
 }
@@ -314,13 +409,52 @@ void Window::DeliverCommand(Window& target, int id) {
 void Window::Paint(DeviceContext&) {}
 bool Window::HandleCommand(int, CommandSource) { return false; }
 void Window::OnLeftButtonDown(int, int) {}
+void Window::OnFilesDropped(const FileDrop&) {}
 
 void Window::OnDestroy() {
     if (parent_ == nullptr) QuitMessageLoop();
 }
 
+namespace testing {
+namespace {
+
+bool Drop(Window& window, const QMimeData& data) {
+    FrameWidget* frame = window.Native()->frame;
+    const QPoint at = frame->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QCoreApplication::sendEvent(frame, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QCoreApplication::sendEvent(frame, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+bool DropFiles(Window& window, const std::vector<std::string>& paths) {
+    QList<QUrl> urls;
+    for (const std::string& path : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    QMimeData data;
+    data.setUrls(urls);
+    return Drop(window, data);
+}
+
+bool DropText(Window& window, const std::string& text) {
+    QMimeData data;
+    data.setText(QString::fromStdString(text));
+    return Drop(window, data);
+}
+
+}  // namespace testing
+
 // exit rather than quit: quit first asks every window to close, and the
 // windows of this program refuse a close they did not ask for themselves.
-void QuitMessageLoop() { QCoreApplication::exit(0); }
+// Without a running loop there is nothing to end, and an exit then would end
+// the next modal dialog's loop at once.
+void QuitMessageLoop() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
 
 }  // namespace platform

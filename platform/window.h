@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/device_context.h"
+#include "platform/file_drop.h"
 #include "platform/menu_resource.h"
 
 namespace platform {
@@ -30,9 +31,11 @@ struct WindowClass {
 void RegisterWindowClass(WindowClass windowClass);
 bool IsWindowClassRegistered();
 
-// A window object of the program: a top-level window at the top left of the
-// screen with a caption, an optional owner it stays in front of, a menu bar
-// and a client area of 638 by 440 pixels below it, holding push buttons.
+// A window object of the program: a top-level window whose frame stands at
+// the top left of the screen, with a caption, an optional owner it stays in
+// front of, a menu bar and a client area of 638 by 440 pixels below it,
+// holding push buttons. A window with an owner has a caption and nothing
+// else the window manager could use to minimize, maximize or close it.
 //
 // The object comes first and the window itself after `Create`, as on the
 // original platform: buttons and the menu may be set up before it exists.
@@ -47,6 +50,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     void AddButton(int id, const std::string& text, int x, int y, int width, int height);
+    // Titles in resource order, a "Help" title at the right end of the bar.
     void SetMenu(const MenuResource& menu);
     // Main-window style: system menu with Close and a minimize box. Screens
     // have a caption only and ignore a close request from the window manager.
@@ -81,6 +85,9 @@ public:
     // while no handler takes it.
     void SendCommand(int id);
 
+    // Files dropped on the window reach OnFilesDropped while this is on.
+    void AcceptFileDrops(bool accept);
+
     // Tests and tools may watch everything this window draws.
     void SetDrawingRecorder(RecordingDeviceContext* recorder) { recorder_ = recorder; }
     WindowNative* Native() const { return native_.get(); }
@@ -89,7 +96,9 @@ public:
     virtual void Paint(DeviceContext& dc);
     // Returns false when there is no entry for the command.
     virtual bool HandleCommand(int id, CommandSource source);
+    // Client coordinates in the window's own pixels, whatever the scale.
     virtual void OnLeftButtonDown(int x, int y);
+    virtual void OnFilesDropped(const FileDrop& drop);
     virtual bool CanClose() { return true; }
     // Called while the window is being destroyed. The default ends the message
     // loop when the window has no owner.

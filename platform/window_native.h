@@ -12,13 +12,16 @@
 #include <map>
 #include <vector>
 
+#include "platform/classic_widgets.h"
 #include "platform/window.h"
 
 namespace platform {
 
 class ClientWidget;
 
-// The top-level widget: menu bar above, client area below.
+// The top-level widget: menu bar above, client area below. It takes F10 for
+// the menu bar, hands the activation on to the window in front of it, and
+// takes dropped files when its window accepts them.
 class FrameWidget : public QWidget {
 public:
     explicit FrameWidget(Window& owner);
@@ -27,10 +30,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 // The client area. Everything the program draws goes into `surface`, in the
-// paint cycle and outside it; the widget shows the surface.
+// paint cycle and outside it; the widget shows the surface. It is no Tab stop.
 class ClientWidget : public QWidget {
 public:
     ClientWidget(Window& owner, QWidget* parent);
@@ -47,15 +54,33 @@ protected:
 struct WindowNative {
     FrameWidget* frame = nullptr;
     ClientWidget* client = nullptr;
-    QMenuBar* menuBar = nullptr;
-    QMenuBar* helpBar = nullptr;
+    MenuBar* menuBar = nullptr;
     std::map<int, QAction*> actions;
     std::map<int, QPushButton*> buttons;
     std::vector<Window*> ownedWindows;
+    // Modal dialogs and message boxes running with this window as owner.
+    int runningDialogs = 0;
     bool created = false;
 };
 
 // The window object a widget belongs to, or null.
 Window* WindowOfWidget(QWidget* widget);
+
+// True while a dialog or message box owned by this window, or by a window it
+// owns, is running: the window then takes no input, and keeps its pixels.
+bool IsBlockedByDialog(const Window& window);
+
+// Counts a modal dialog or message box of `owner` for as long as it lives.
+class DialogRun {
+public:
+    explicit DialogRun(Window* owner);
+    ~DialogRun();
+    DialogRun(const DialogRun&) = delete;
+    DialogRun& operator=(const DialogRun&) = delete;
+
+private:
+    QPointer<QWidget> ownerFrame_;
+    Window* owner_;
+};
 
 }  // namespace platform

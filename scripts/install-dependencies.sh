@@ -22,6 +22,11 @@ packages=(
   desktop-file-utils  # checking the desktop entry
   appstream         # checking the AppStream metadata
   man-db            # checking the manual pages
+  libxcb1-dev       # the window manager hints the platform sets on X11
+  xvfb              # the X server of the window-manager tests
+  openbox           # the window manager of those tests
+  x11-utils         # xprop and xwininfo, which look at the windows there
+  xdotool           # activates windows and types keys there
 )
 
 missing=()

@@ -2,11 +2,14 @@
 // file of its whole window content: menu bar, buttons and client area.
 //
 //   zt-screenshot --screen N [--tested-number N] [--period N] [--draw-cursor N]
-//                 [--entry-position N] [--click X,Y] --output FILE.png
+//                 [--entry-position N] [--click X,Y] [--menu-command ID] --output FILE.png
 //
+// With --menu-command the picture is of the dialog the menu command opens on
+// that window, instead of the window itself.
 // Screens 11 to 13 are opened from their date-selection screen (5, 8 or 7)
 // after the draw cursor has been placed.
 #include <QApplication>
+#include <QDialog>
 #include <QPixmap>
 
 #include <cstdio>
@@ -16,6 +19,7 @@
 
 #include "entry/date_selection.h"
 #include "platform/application.h"
+#include "platform/dialog_native.h"
 #include "platform/window_native.h"
 #include "shell/analyzer_window.h"
 #include "shell/screen_framework.h"
@@ -31,6 +35,7 @@ struct Options {
     std::optional<int> drawCursor;
     std::optional<int> entryPosition;
     std::optional<std::pair<int, int>> click;
+    std::optional<int> menuCommand;
     std::string output;
 };
 
@@ -52,7 +57,9 @@ bool Parse(int argc, char** argv, Options& options) {
             int x = 0, y = 0;
             if (std::sscanf(value, "%d,%d", &x, &y) != 2) return false;
             options.click = {{x, y}};
-        } else if (flag == "--output")
+        } else if (flag == "--menu-command")
+            options.menuCommand = std::atoi(value);
+        else if (flag == "--output")
             options.output = value;
         else
             return false;
@@ -69,7 +76,8 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: zt-screenshot --screen 0..13 [--tested-number N] [--period N] "
-                     "[--draw-cursor N] [--entry-position N] [--click X,Y] --output FILE.png\n");
+                     "[--draw-cursor N] [--entry-position N] [--click X,Y] [--menu-command ID] "
+                     "--output FILE.png\n");
         return 2;
     }
     zt::tools::UseOffscreenSession("zt-screenshot");
@@ -103,7 +111,20 @@ int main(int argc, char** argv) {
         front->OnLeftButtonDown(options.click->first, options.click->second);
         zt::tools::Settle();
     }
-    const QPixmap picture = front->Native()->frame->grab();
+    QPixmap picture = front->Native()->frame->grab();
+    if (options.menuCommand) {
+        picture = QPixmap();
+        platform::testing::SetDialogObserver([&picture](platform::OpenDialog& open) {
+            picture = open.dialog->grab();
+            open.dialog->done(platform::kIdCancel);
+        });
+        front->SendCommand(*options.menuCommand);
+        platform::testing::SetDialogObserver({});
+        if (picture.isNull()) {
+            std::fprintf(stderr, "menu command %d opened no dialog\n", *options.menuCommand);
+            return 1;
+        }
+    }
     if (!picture.save(QString::fromStdString(options.output), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", options.output.c_str());
         return 1;

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -91,6 +92,11 @@ class TestWindow : public platform::Window {
 public:
     using platform::Window::Window;
     void OnDestroy() override {}
+    bool HandleCommand(int id, platform::CommandSource) override {
+        if (onCommand) onCommand(id);
+        return true;
+    }
+    std::function<void(int)> onCommand;
 };
 
 platform::Bitmap SmallIcon() {
@@ -233,25 +239,40 @@ TEST_F(DialogTest, ReturnsTheIdOfWhatClosedIt) {
     }
 }
 
-TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRuns) {
+// The owner takes no input, yet its widgets stay enabled, so that it keeps
+// its pixels rather than being repainted grey.
+TEST_F(DialogTest, OwnerTakesNoInputAndKeepsItsLookWhileTheDialogRuns) {
+    int ownerCommands = 0;
+    owner_->onCommand = [&ownerCommands](int) { ++ownerCommands; };
     QPushButton* ownerButton = Button(*owner_, 5);
     ownerButton->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), ownerButton);
-    DialogWatch watch(CloseBy::EscapeKey, [this](OpenDialog& open) {
+    const QImage before = owner_->Native()->frame->grab().toImage();
+    DialogWatch watch(CloseBy::EscapeKey, [&](OpenDialog& open) {
         EXPECT_EQ(open.owner, owner_);
-        EXPECT_FALSE(owner_->Native()->frame->isEnabled());
-        EXPECT_FALSE(Button(*owner_, 5)->isEnabled());
-        EXPECT_TRUE(top_->Native()->frame->isEnabled()) << "only the owner is disabled";
-        EXPECT_TRUE(open.dialog->isVisible());
+        EXPECT_TRUE(platform::IsBlockedByDialog(*owner_));
         EXPECT_TRUE(open.dialog->isModal());
+        EXPECT_TRUE(Button(*owner_, 5)->isEnabled());
+        EXPECT_EQ(owner_->Native()->frame->grab().toImage(), before);
+        // A click that comes through the window system does not reach it.
+        QWindow* ownerWindow = owner_->Native()->frame->windowHandle();
+        const QPoint centre = ownerButton->mapTo(owner_->Native()->frame, ownerButton->rect().center());
+        QTest::mouseClick(ownerWindow, Qt::LeftButton, Qt::NoModifier, centre);
+        Settle();
+        EXPECT_EQ(ownerCommands, 0);
+        EXPECT_TRUE(open.dialog->isVisible());
     });
     Run();
     ASSERT_EQ(watch.Seen().size(), 1u);
     EXPECT_FALSE(watch.Seen()[0].ownerEnabled);
-    EXPECT_TRUE(owner_->Native()->frame->isEnabled());
-    EXPECT_TRUE(ownerButton->isEnabled());
+    EXPECT_FALSE(platform::IsBlockedByDialog(*owner_));
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), ownerButton) << "the owner gets the focus back";
+    // And the same click reaches it now.
+    QTest::mouseClick(owner_->Native()->frame->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      ownerButton->mapTo(owner_->Native()->frame, ownerButton->rect().center()));
+    Settle();
+    EXPECT_EQ(ownerCommands, 1);
 }
 
 TEST_F(DialogTest, EndsAsCancelledWhenItsOwnerGoes) {
@@ -261,7 +282,7 @@ TEST_F(DialogTest, EndsAsCancelledWhenItsOwnerGoes) {
         EXPECT_FALSE(open.dialog->isVisible());
     });
     EXPECT_EQ(Run(), platform::kIdCancel);
-    EXPECT_TRUE(top_->Native()->frame->isEnabled());
+    EXPECT_FALSE(platform::IsBlockedByDialog(*top_));
 }
 
 }  // namespace

@@ -54,18 +54,20 @@ std::string MenuText(const QMenu& menu) {
     return text + "]";
 }
 
-// The menu bar as text: left popups in order, then "| " and the right-hand ones.
+// The menu bar as text: left popups in order, then "| " and the right-hand
+// ones, those after the bar's separator.
 std::string MenuBarText(platform::Window& window) {
     std::string text;
-    auto add = [&text](QMenuBar* bar) {
-        if (bar == nullptr) return;
-        for (QAction* action : bar->actions())
-            if (action->menu() != nullptr) text += MenuText(*action->menu()) + " ";
-    };
-    add(window.Native()->menuBar);
-    text += "| ";
-    add(window.Native()->helpBar);
-    return text;
+    bool right = false;
+    for (QAction* action : window.Native()->menuBar->actions()) {
+        if (action->isSeparator()) {
+            text += "| ";
+            right = true;
+        } else if (action->menu() != nullptr) {
+            text += MenuText(*action->menu()) + " ";
+        }
+    }
+    return right ? text : text + "| ";
 }
 
 // Command id of every item, in menu order, nested popups included.
@@ -83,10 +85,8 @@ std::vector<int> MenuIds(platform::Window& window) {
                 if (a == action) ids.push_back(id);
         }
     };
-    for (QMenuBar* bar : {window.Native()->menuBar, window.Native()->helpBar})
-        if (bar != nullptr)
-            for (QAction* action : bar->actions())
-                if (action->menu() != nullptr) walk(action->menu());
+    for (QAction* action : window.Native()->menuBar->actions())
+        if (action->menu() != nullptr) walk(action->menu());
     return ids;
 }
 

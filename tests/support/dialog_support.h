@@ -46,6 +46,7 @@ struct SeenDialog {
     std::string templateName;
     std::string caption;
     platform::Window* owner = nullptr;
+    // Whether the owner took input while the dialog ran.
     bool ownerEnabled = true;
 };
 
@@ -83,7 +84,7 @@ public:
     explicit DialogWatch(CloseBy how = CloseBy::OkButton, const Inspect& inspect = {}) {
         platform::testing::SetDialogObserver([this, how, inspect](platform::OpenDialog& open) {
             seen_.push_back({open.dialogTemplate->name, open.dialog->windowTitle().toStdString(), open.owner,
-                             open.owner->Native()->frame->isEnabled()});
+                             !platform::IsBlockedByDialog(*open.owner)});
             if (inspect) inspect(open);
             if (open.dialog->isVisible()) CloseDialog(open, how);
             if (open.dialog->isVisible()) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// What a person dropped on a window: the local files among the dropped
+// items, in their order, and whether the items were local files and nothing
+// else. A drop of text, or of a remote address, has `onlyLocalFiles` false.
+struct FileDrop {
+    std::vector<std::string> localPaths;
+    bool onlyLocalFiles = false;
+};
+
+namespace testing {
+
+// Drops the files at these paths on the window as a person would, through
+// the toolkit's drag-and-drop events; returns whether the window took the
+// drop. A window that does not accept drops refuses it.
+bool DropFiles(Window& window, const std::vector<std::string>& paths);
+// Drops a piece of plain text, which is not a file.
+bool DropText(Window& window, const std::string& text);
+
+}  // namespace testing
+
+}  // namespace platform

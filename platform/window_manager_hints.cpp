@@ -1,0 +1,64 @@
+#include "platform/window_manager_hints.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+// The Motif window manager hints: which of `functions` and `decorations`
+// are given, then the two bit sets.
+constexpr std::uint32_t kHintsFunctions = 1U << 0;
+constexpr std::uint32_t kHintsDecorations = 1U << 1;
+constexpr std::uint32_t kFunctionMove = 1U << 2;
+constexpr std::uint32_t kFunctionMinimize = 1U << 3;
+constexpr std::uint32_t kFunctionClose = 1U << 5;
+constexpr std::uint32_t kDecorBorder = 1U << 1;
+constexpr std::uint32_t kDecorTitle = 1U << 3;
+constexpr std::uint32_t kDecorMenu = 1U << 4;
+constexpr std::uint32_t kDecorMinimize = 1U << 5;
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (reply == nullptr) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+void RequestFrameDecoration(QWindow& window, FrameDecoration decoration) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_atom_t motifHints = Atom(connection, "_MOTIF_WM_HINTS");
+    if (motifHints == XCB_ATOM_NONE) return;
+
+    std::uint32_t functions = kFunctionMove;
+    std::uint32_t decorations = kDecorBorder | kDecorTitle;
+    if (decoration.systemMenu) {
+        functions |= kFunctionClose;
+        decorations |= kDecorMenu;
+    }
+    if (decoration.minimizeBox) {
+        functions |= kFunctionMinimize;
+        decorations |= kDecorMinimize;
+    }
+    // flags, functions, decorations, input mode, status
+    const std::array<std::uint32_t, 5> hints = {kHintsFunctions | kHintsDecorations, functions, decorations, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), motifHints,
+                        motifHints, 32, static_cast<std::uint32_t>(hints.size()), hints.data());
+    xcb_flush(connection);
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+// Whole-pixel scaling: at a scale factor k every window is its 1x picture
+// with each pixel drawn as a k by k block, text included, and the mouse
+// reaches the program in the window's own pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+
+#include "platform/classic_widgets.h"
+#include "platform/dialog_native.h"
+#include "platform/message_box_native.h"
+#include "platform/window_native.h"
+#include "shell/resources/dialog_templates.h"
+#include "support/dialog_support.h"
+#include "support/test_support.h"
+
+namespace zt::testing {
+namespace {
+
+// Every pixel of the picture as a k by k block.
+QImage Enlarged(const QImage& picture, int k) {
+    QImage large(picture.width() * k, picture.height() * k, QImage::Format_ARGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x) large.setPixel(x, y, picture.pixel(x / k, y / k));
+    return large;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing;
+}
+
+// The widget painted as at scale factor k: onto a device with that pixel
+// ratio, the way the window system's backing store is at that factor.
+QImage RenderedAt(QWidget& widget, int k) {
+    QImage picture(widget.size() * k, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(k);
+    picture.fill(Qt::transparent);
+    widget.render(&picture);
+    picture.setDevicePixelRatio(1);
+    return picture;
+}
+
+void ExpectWholePixelScaling(QWidget& widget, const char* what) {
+    const QImage single = RenderedAt(widget, 1);
+    for (int k : {2, 3})
+        EXPECT_EQ(DifferingPixels(RenderedAt(widget, k), Enlarged(single, k)), 0) << what << " at " << k;
+}
+
+class ScaledProgramTest : public ProgramTest {};
+
+TEST_F(ScaledProgramTest, WindowsDialogsMenusAndMessageBoxesScaleByWholePixels) {
+    ExpectWholePixelScaling(*main_->Native()->frame, "main window");
+    DialogWatch watch(CloseBy::OkButton, [](platform::OpenDialog& open) {
+        ExpectWholePixelScaling(*open.dialog, open.dialogTemplate->name.c_str());
+    });
+    ChooseMenu(*main_, 12);
+    AnalyzerWindow& screen = OpenScreen(1001);
+    Button(screen, 1016)->setDown(true);
+    ExpectWholePixelScaling(*screen.Native()->frame, "screen with a pressed button");
+    ChooseMenu(screen, 110);
+    EXPECT_EQ(watch.Seen().size(), 2u);
+
+    screen.Native()->menuBar->ToggleKeyboardSelection();
+    QTest::keyClick(screen.Native()->menuBar, Qt::Key_Down);
+    QWidget* dropdown = QApplication::activePopupWidget();
+    ASSERT_NE(dropdown, nullptr);
+    ExpectWholePixelScaling(*dropdown, "dropdown");
+    dropdown->close();
+
+    platform::MessageBoxDialog box({"Saved Draws", "A message long enough to run over more than one line of the box.",
+                                    platform::MessageIcon::Stop, platform::MessageButtons::YesNo});
+    ExpectWholePixelScaling(box, "message box");
+}
+
+// A window that notes where the left button went down.
+class PressSpy : public platform::Window {
+public:
+    using platform::Window::Window;
+    void OnDestroy() override {}
+    void OnLeftButtonDown(int x, int y) override { at = {x, y}; }
+    std::pair<int, int> at{-1, -1};
+};
+
+TEST(ScaledMouse, ThePressReachesTheProgramInWindowPixels) {
+    // At a scale factor of 2 a device pixel is half a window pixel: the
+    // point (10.5, 20.5) lies in the window pixel (10, 20).
+    auto* spy = new PressSpy(nullptr, "Spy");
+    spy->Create();
+    Settle();
+    QWidget* client = spy->Native()->client;
+    const std::pair<QPointF, std::pair<int, int>> cases[] = {
+        {QPointF(10.5, 20.5), {10, 20}}, {QPointF(10.99, 20.0), {10, 20}}, {QPointF(11.0, 0.49), {11, 0}}};
+    for (const auto& [point, expected] : cases) {
+        QMouseEvent press(QEvent::MouseButtonPress, point, client->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(client, &press);
+        EXPECT_EQ(spy->at, expected) << point.x() << ", " << point.y();
+    }
+    spy->DestroyNow();
+    Settle();
+}
+
+TEST_F(ScaledProgramTest, EveryScreenScalesByWholePixels) {
+    for (int button = 1000; button <= 1009; ++button) {
+        AnalyzerWindow& screen = OpenScreen(button);
+        ExpectWholePixelScaling(*screen.Native()->frame, screen.Title().c_str());
+        if (Button(screen, 1020) != nullptr) {
+            Click(screen, 1020);
+            AnalyzerWindow& followOn = Front();
+            ExpectWholePixelScaling(*followOn.Native()->frame, followOn.Title().c_str());
+            Click(followOn, 1017);
+        }
+        Click(screen, 1013);
+    }
+}
+
+// The real program's windows at QT_SCALE_FACTOR 2 and 3, as the screenshot
+// tool renders them in a process of their own, against the same at 1.
+QImage Screenshot(int screen, const QString& scale, const QString& folder) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", scale);
+    tool.setProcessEnvironment(environment);
+    const QString output = folder + QStringLiteral("/screen-%1-at-%2.png").arg(screen).arg(scale);
+    tool.start(ZT_SCREENSHOT_PATH, {"--screen", QString::number(screen), "--output", output});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QImage(output).convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(ScaledScreenshots, EveryWindowAtScaleTwoAndThreeIsItsPictureInWholePixels) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int screen = 0; screen <= 13; ++screen) {
+        // The random set differs from one process to the next.
+        constexpr int kRandomNumbersScreen = 10;
+        if (screen == kRandomNumbersScreen) continue;
+        SCOPED_TRACE(screen);
+        const QImage single = Screenshot(screen, "1", folder.path());
+        ASSERT_EQ(single.size(), QSize(638, 461));
+        // A fractional factor is taken as the nearest whole one.
+        for (const auto& [scale, k] : {std::pair{"2", 2}, std::pair{"3", 3}, std::pair{"1.5", 2}})
+            EXPECT_EQ(DifferingPixels(Screenshot(screen, scale, folder.path()), Enlarged(single, k)), 0)
+                << "at " << scale;
+    }
+}
+
+}  // namespace
+}  // namespace zt::testing

@@ -1,0 +1,276 @@
+// The program's windows on a real X server, with openbox as window manager
+// and with none, checked through the server itself: where the frames stand,
+// which window owns which, what the window manager may offer, what stays on
+// top, and the keyboard on the menu bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/window_native.h"
+#include "shell/screen_framework.h"
+#include "support/dialog_support.h"
+#include "support/test_support.h"
+
+namespace zt::testing {
+namespace {
+
+bool WithWindowManager() {
+    const char* manager = std::getenv("ZT_WINDOW_MANAGER");
+    return manager != nullptr && std::string(manager) != "none";
+}
+
+// Runs an X utility and returns what it printed, letting the program's own
+// events run meanwhile.
+std::string Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForStarted(5000)) << program.toStdString();
+    while (!process.waitForFinished(20)) QCoreApplication::processEvents();
+    return process.readAllStandardOutput().toStdString();
+}
+
+QString Hex(WId id) { return QStringLiteral("0x%1").arg(id, 0, 16); }
+
+// The numbers of a window property as xprop prints them, decimal or hex.
+std::vector<unsigned long> Property(WId window, const char* name) {
+    const std::string printed = Run("xprop", {"-id", Hex(window), name});
+    std::vector<unsigned long> numbers;
+    const std::size_t start = printed.find_first_of(":=");
+    if (start == std::string::npos || printed.find("not found") != std::string::npos) return numbers;
+    const std::string values = printed.substr(start + 1);
+    static const std::regex number("0x[0-9a-fA-F]+|[0-9]+");
+    for (auto it = std::sregex_iterator(values.begin(), values.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stoul(it->str(), nullptr, 0));
+    return numbers;
+}
+
+std::vector<unsigned long> RootProperty(const char* name) {
+    const std::string printed = Run("xprop", {"-root", name});
+    std::vector<unsigned long> numbers;
+    static const std::regex number("0x[0-9a-fA-F]+");
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stoul(it->str(), nullptr, 16));
+    return numbers;
+}
+
+struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The client window's place on the screen and size, from xwininfo.
+Placement PlacementOf(WId window) {
+    const std::string printed = Run("xwininfo", {"-id", Hex(window)});
+    auto field = [&printed](const char* label) {
+        const std::size_t at = printed.find(label);
+        return at == std::string::npos ? -1 : std::stoi(printed.substr(at + std::string(label).size()));
+    };
+    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:")};
+}
+
+// The top-level windows from the bottom of the stack to its top: the window
+// manager's list, or without one the server's own order of the root's
+// children.
+std::vector<unsigned long> StackingOrder() {
+    if (WithWindowManager()) return RootProperty("_NET_CLIENT_LIST_STACKING");
+    // xwininfo lists the children from the top down.
+    const std::string printed = Run("xwininfo", {"-root", "-children"});
+    std::vector<unsigned long> order;
+    static const std::regex child("\\n\\s+(0x[0-9a-fA-F]+) ");
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), child); it != std::sregex_iterator(); ++it)
+        order.insert(order.begin(), std::stoul((*it)[1].str(), nullptr, 16));
+    return order;
+}
+
+std::ptrdiff_t StackPosition(WId window) {
+    const std::vector<unsigned long> order = StackingOrder();
+    const auto at = std::find(order.begin(), order.end(), static_cast<unsigned long>(window));
+    return at == order.end() ? -1 : at - order.begin();
+}
+
+// Runs the program's events until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void Pause(int milliseconds) {
+    WaitFor([] { return false; }, milliseconds);
+}
+
+WId IdOf(platform::Window& window) { return window.Native()->frame->winId(); }
+
+// Mapped, framed by the window manager where there is one, and painted.
+void WaitUntilShown(platform::Window& window) {
+    const WId id = IdOf(window);
+    ASSERT_TRUE(WaitFor([&] {
+        if (!window.Native()->frame->windowHandle()->isExposed()) return false;
+        return !WithWindowManager() || Property(id, "_NET_FRAME_EXTENTS").size() == 4;
+    })) << window.Title();
+    Pause(200);
+}
+
+void Activate(platform::Window& window) {
+    const QString id = Hex(IdOf(window));
+    // Without a window manager nobody answers an activation request: the
+    // focus is set directly.
+    Run("xdotool", {WithWindowManager() ? "windowactivate" : "windowfocus", "--sync", id});
+    Pause(300);
+}
+
+void PressKeys(const QStringList& keys) {
+    for (const QString& key : keys) {
+        Run("xdotool", {"key", "--clearmodifiers", key});
+        Pause(100);
+    }
+}
+
+class X11WindowsTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        WaitUntilShown(*main_);
+    }
+
+    AnalyzerWindow& OpenShownScreen(int buttonId) {
+        AnalyzerWindow& screen = OpenScreen(buttonId);
+        WaitUntilShown(screen);
+        return screen;
+    }
+};
+
+TEST_F(X11WindowsTest, TheMainFrameStartsAtTheTopLeftWithTheClientBelowItsCaption) {
+    const Placement client = PlacementOf(IdOf(*main_));
+    EXPECT_EQ(client.width, 638);
+    EXPECT_EQ(client.height, 461) << "the client area of 440 below the menu bar";
+    int left = 0, top = 0;
+    if (WithWindowManager()) {
+        const std::vector<unsigned long> extents = Property(IdOf(*main_), "_NET_FRAME_EXTENTS");
+        ASSERT_EQ(extents.size(), 4u);
+        left = static_cast<int>(extents[0]);
+        top = static_cast<int>(extents[2]);
+        EXPECT_GT(top, 0) << "openbox gives the window a caption";
+    }
+    EXPECT_EQ(client.x - left, 0);
+    EXPECT_EQ(client.y - top, 0);
+}
+
+TEST_F(X11WindowsTest, AScreenIsOwnedByItsOwnerAndStaysOnTopWhenTheOwnerIsActivated) {
+    AnalyzerWindow& screen = OpenShownScreen(1004);
+    EXPECT_EQ(Property(IdOf(screen), "WM_TRANSIENT_FOR"), std::vector<unsigned long>{IdOf(*main_)});
+    EXPECT_EQ(PlacementOf(IdOf(screen)).x, PlacementOf(IdOf(*main_)).x);
+    EXPECT_EQ(PlacementOf(IdOf(screen)).y, PlacementOf(IdOf(*main_)).y);
+
+    Activate(*main_);
+    EXPECT_GT(StackPosition(IdOf(screen)), StackPosition(IdOf(*main_)));
+    // The window manager lets the activation go on to the screen in front;
+    // without one, the server ignores a focus request older than the focus
+    // just set from outside.
+    if (WithWindowManager()) {
+        EXPECT_TRUE(WaitFor([&] { return screen.Native()->frame->isActiveWindow(); }))
+            << "the activation goes on to the screen in front";
+    }
+
+    // A follow-on screen covers its date screen in the same way.
+    Click(screen, 1020);
+    AnalyzerWindow& chart = Front();
+    ASSERT_NE(&chart, &screen);
+    WaitUntilShown(chart);
+    EXPECT_EQ(Property(IdOf(chart), "WM_TRANSIENT_FOR"), std::vector<unsigned long>{IdOf(screen)});
+    Activate(*main_);
+    EXPECT_GT(StackPosition(IdOf(chart)), StackPosition(IdOf(screen)));
+    EXPECT_GT(StackPosition(IdOf(screen)), StackPosition(IdOf(*main_)));
+}
+
+// The Motif hints: flags, functions, decorations.
+constexpr unsigned long kFunctionsGiven = 1, kDecorationsGiven = 2;
+constexpr unsigned long kMinimize = 8, kMaximize = 16, kClose = 32;
+constexpr unsigned long kMenuBox = 16, kMinimizeBox = 32, kMaximizeBox = 64;
+
+TEST_F(X11WindowsTest, AScreenLetsTheWindowManagerOfferNoMinimizeMaximizeOrClose) {
+    AnalyzerWindow& screen = OpenShownScreen(1000);
+    const std::vector<unsigned long> hints = Property(IdOf(screen), "_MOTIF_WM_HINTS");
+    ASSERT_GE(hints.size(), 3u);
+    EXPECT_EQ(hints[0] & (kFunctionsGiven | kDecorationsGiven), kFunctionsGiven | kDecorationsGiven);
+    EXPECT_EQ(hints[1] & (kMinimize | kMaximize | kClose), 0u);
+    EXPECT_EQ(hints[2] & (kMenuBox | kMinimizeBox | kMaximizeBox), 0u);
+
+    // The main window has its system menu and minimize box, and no maximize.
+    const std::vector<unsigned long> main = Property(IdOf(*main_), "_MOTIF_WM_HINTS");
+    ASSERT_GE(main.size(), 3u);
+    EXPECT_EQ(main[1] & (kMinimize | kMaximize | kClose), kMinimize | kClose);
+    EXPECT_EQ(main[2] & (kMenuBox | kMinimizeBox | kMaximizeBox), kMenuBox | kMinimizeBox);
+}
+
+TEST_F(X11WindowsTest, AHelpDialogLeavesItsOwnersPixelsAsTheyWere) {
+    AnalyzerWindow& screen = OpenShownScreen(1001);
+    QScreen* display = QGuiApplication::primaryScreen();
+    const QImage before = display->grabWindow(IdOf(screen)).toImage();
+    QImage during;
+    QRect dialogArea;
+    DialogWatch watch(CloseBy::OkButton, [&](platform::OpenDialog& open) {
+        ASSERT_TRUE(WaitFor([&] { return open.dialog->windowHandle()->isExposed(); }));
+        Pause(400);
+        during = display->grabWindow(IdOf(screen)).toImage();
+        // Its frame offers Close, and neither minimize nor maximize.
+        const std::vector<unsigned long> hints = Property(open.dialog->winId(), "_MOTIF_WM_HINTS");
+        ASSERT_GE(hints.size(), 3u);
+        EXPECT_EQ(hints[1] & (kMinimize | kMaximize | kClose), kClose);
+        EXPECT_EQ(hints[2] & (kMinimizeBox | kMaximizeBox), 0u);
+        const QRect outer = open.dialog->frameGeometry();
+        dialogArea = QRect(screen.Native()->frame->mapFromGlobal(outer.topLeft()), outer.size());
+    });
+    ChooseMenu(screen, 110);
+    ASSERT_EQ(watch.Seen().size(), 1u);
+    ASSERT_EQ(during.size(), before.size());
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (!dialogArea.contains(x, y) && before.pixel(x, y) != during.pixel(x, y)) ++changed;
+    EXPECT_EQ(changed, 0) << "pixels of the owner outside the dialog changed";
+}
+
+TEST_F(X11WindowsTest, AltAndTheArrowsReachHelpAndF10ThenEnterOpensIt) {
+    Activate(*main_);
+    platform::MenuBar& bar = *main_->Native()->menuBar;
+    PressKeys({"alt"});
+    ASSERT_TRUE(WaitFor([&] { return bar.activeAction() != nullptr; }));
+    EXPECT_EQ(bar.activeAction()->text(), "About");
+    PressKeys({"Right"});
+    ASSERT_NE(bar.activeAction(), nullptr);
+    EXPECT_EQ(bar.activeAction()->text(), "Help");
+    PressKeys({"Escape"});
+    EXPECT_TRUE(WaitFor([&] { return bar.activeAction() == nullptr; }));
+
+    AnalyzerWindow& screen = OpenShownScreen(1003);
+    Activate(screen);
+    PressKeys({"F10", "Return"});
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    auto* dropdown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(dropdown, nullptr);
+    EXPECT_EQ(dropdown->title(), "Help");
+    PressKeys({"Escape", "Escape"});
+    EXPECT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+}  // namespace
+}  // namespace zt::testing
