@@ -49,6 +49,7 @@ public:
     // SQLITE_OK once prepared; the failure otherwise.
     int Result() const { return statement_ == nullptr && result_ == SQLITE_OK ? SQLITE_ERROR : result_; }
     void Bind(int parameter, std::int64_t value) { sqlite3_bind_int64(statement_, parameter, value); }
+    void Reset() { sqlite3_reset(statement_); }
     int Step() { return sqlite3_step(statement_); }
     int Type(int column) { return sqlite3_column_type(statement_, column); }
     std::int64_t Integer(int column) { return sqlite3_column_int64(statement_, column); }
@@ -112,6 +113,23 @@ int QueryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
     value = statement.Integer(0);
     return SQLITE_OK;
 }
+
+// A fingerprint of the saved draws, row by row in archive order: two files
+// with the same draws have the same one, and a change anywhere changes it.
+class DrawsDigest {
+public:
+    void Add(std::int64_t archiveIndex, const std::array<std::int64_t, 6>& numbers) {
+        Mix(archiveIndex);
+        for (const std::int64_t number : numbers) Mix(number);
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    // Each step is one-to-one, so a change of any one value always changes
+    // the fingerprint.
+    void Mix(std::int64_t value) { value_ = (value_ ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL; }
+    std::uint64_t value_ = 0xCBF29CE484222325ULL;
+};
 
 // A write-ahead log where the file system allows it, else a rollback
 // journal; either way a commit is on the disk when it returns. Turning a file
@@ -236,12 +254,13 @@ void RemoveUnsavedFile(const std::string& path, const std::vector<fs::path>& mad
         if (fs::is_directory(folder, error)) fs::remove(folder, error);
 }
 
-std::string NotSaved(const std::string& path, const std::string& reason) {
-    return "The draw could not be saved in the file\n" + path + "\nbecause " + reason + ".";
+// "The draw" or "The draws" could not be saved, and why.
+std::string NotSaved(const std::string& path, const std::string& what, const std::string& reason) {
+    return what + " could not be saved in the file\n" + path + "\nbecause " + reason + ".";
 }
 
-std::string Moved(const std::string& path) {
-    return "The draw could not be saved: the saved-draws file\n" + path +
+std::string Moved(const std::string& path, const std::string& what) {
+    return what + " could not be saved: the saved-draws file\n" + path +
            "\nwas moved or deleted while the program ran. Nothing is saved until it is back in its place or the "
            "program is started again.";
 }
@@ -273,7 +292,9 @@ SavedDraws::SavedDraws(SavedDraws&& other) noexcept
     : path_(std::move(other.path_)),
       db_(std::exchange(other.db_, nullptr)),
       empty_(other.empty_),
-      refused_(std::move(other.refused_)) {}
+      refused_(std::move(other.refused_)),
+      seenDigest_(other.seenDigest_),
+      structureChecked_(other.structureChecked_) {}
 
 SavedDraws& SavedDraws::operator=(SavedDraws&& other) noexcept {
     if (this != &other) {
@@ -282,6 +303,8 @@ SavedDraws& SavedDraws::operator=(SavedDraws&& other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         empty_ = other.empty_;
         refused_ = std::move(other.refused_);
+        seenDigest_ = other.seenDigest_;
+        structureChecked_ = other.structureChecked_;
     }
     return *this;
 }
@@ -290,6 +313,7 @@ void SavedDraws::Close() {
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
     empty_ = false;
+    structureChecked_ = false;
 }
 
 std::optional<std::string> SavedDraws::Open(bool create) {
@@ -302,7 +326,10 @@ std::optional<std::string> SavedDraws::Open(bool create) {
     }
     // Every save writes a journal beside the file.
     if (access(folder.c_str(), W_OK) != 0) return ReadOnlyCause(folder, "its folder");
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread at a time uses the connection (the program reads the file
+    // while the windowing starts, then saves from the window), so SQLite need
+    // not lock it for every call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int result = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (result != SQLITE_OK) return Reason(db_, result);
     sqlite3_extended_result_codes(db_, 1);
@@ -312,6 +339,9 @@ std::optional<std::string> SavedDraws::Open(bool create) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     if (sqlite3_db_readonly(db_, "main") == 1) return ReadOnlyCause(path_, "it");
     if ((result = Execute(db_, "PRAGMA trusted_schema = OFF")) != SQLITE_OK) return Reason(db_, result);
+    // Every page read is checked for damage as it is read; the whole file is
+    // checked before the first write (CheckStructure).
+    if ((result = Execute(db_, "PRAGMA cell_size_check = ON")) != SQLITE_OK) return Reason(db_, result);
 
     std::int64_t applicationId = 0;
     if ((result = QueryInteger(db_, "PRAGMA application_id", applicationId)) != SQLITE_OK) return Reason(db_, result);
@@ -332,55 +362,92 @@ std::optional<std::string> SavedDraws::Open(bool create) {
     if (version > kSchemaVersion) return std::string("it was written by a newer version of this program");
     if (version < 1) return std::string("it is damaged (it has no schema version)");
 
-    Statement check(db_, "PRAGMA quick_check");
-    if (check.Result() != SQLITE_OK) return Reason(db_, check.Result());
-    result = check.Step();
-    if (result != SQLITE_ROW) return Reason(db_, result);
-    if (const std::string verdict = check.Text(0); verdict != "ok") return "it is damaged (" + verdict + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedDraws::CheckStructure() {
+    if (structureChecked_) return std::nullopt;
+    // The values of the draws are checked draw by draw when the file is read
+    // and by the CHECK constraints on every write; this looks at the
+    // structure of the file, which a write must not build on when damaged.
+    int result = Execute(db_, "PRAGMA ignore_check_constraints = ON");
+    if (result != SQLITE_OK) return Reason(db_, result);
+    std::string verdict;
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        result = check.Result();
+        if (result == SQLITE_OK && (result = check.Step()) == SQLITE_ROW) {
+            verdict = check.Text(0);
+            result = SQLITE_OK;
+        }
+    }
+    if (const int restored = Execute(db_, "PRAGMA ignore_check_constraints = OFF"); result == SQLITE_OK)
+        result = restored;
+    if (result != SQLITE_OK) return Reason(db_, result);
+    if (verdict != "ok") return "it is damaged (" + verdict + ")";
+    structureChecked_ = true;
     return std::nullopt;
 }
 
 std::optional<std::string> SavedDraws::ReadDraws(DrawStore& store) {
-    if (empty_) return std::nullopt;
+    DrawsDigest digest;
+    if (empty_) {
+        seenDigest_ = digest.Value();
+        return std::nullopt;
+    }
     Statement draws(db_, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY archive_index");
     if (draws.Result() != SQLITE_OK) return "it is damaged (" + std::string(sqlite3_errmsg(db_)) + ")";
+    // A STRICT table, as this program makes it, holds whole numbers only; a
+    // table made otherwise is looked at value by value.
+    std::int64_t strict = 0;
+    if (QueryInteger(db_, "SELECT \"strict\" FROM pragma_table_list WHERE schema = 'main' AND name = 'draw'", strict) !=
+        SQLITE_OK)
+        strict = 0;
     DrawStore loaded = store;
+    loaded.DrawArchive.reserve(kLastCalendarIndex + 1);
     int result;
     while ((result = draws.Step()) == SQLITE_ROW) {
-        for (int column = 0; column < 7; ++column)
+        for (int column = 0; column < 7 && strict == 0; ++column)
             if (draws.Type(column) != SQLITE_INTEGER)
                 return std::string("it holds a draw that is not made of whole numbers");
         const std::int64_t index = draws.Integer(0);
-        const std::string where = "the draw at archive index " + std::to_string(index);
+        const auto where = [index] { return "the draw at archive index " + std::to_string(index); };
         if (index < 0)
             return "it holds a draw before the first entered draw (archive index " + std::to_string(index) + ")";
         if (index > kLastCalendarIndex)
             return "it holds a draw after the end of the calendar (archive index " + std::to_string(index) + ")";
         DrawRow numbers{};
+        std::array<std::int64_t, 6> stored{};
         bool inRange = true;
         for (std::size_t position = 0; position < numbers.size(); ++position) {
-            const std::int64_t number = draws.Integer(static_cast<int>(position) + 1);
+            const std::int64_t number = stored[position] = draws.Integer(static_cast<int>(position) + 1);
             inRange = inRange && number >= 1 && number <= 42;
             numbers[position] = inRange ? static_cast<std::uint8_t>(number) : 0;
         }
-        if (!inRange || !IsValidDraw(numbers)) return where + " is not six different numbers from 1 to 42";
+        digest.Add(index, stored);
+        if (!inRange || !IsValidDraw(numbers)) return where() + " is not six different numbers from 1 to 42";
         if (!loaded.PutDraw(static_cast<int>(index), numbers))
-            return "its new draws do not follow on one another (" + where + " comes after index " +
+            return "its new draws do not follow on one another (" + where() + " comes after index " +
                    std::to_string(loaded.RingDrawCount() - 1) + ")";
     }
     if (result != SQLITE_DONE) return Reason(db_, result);
     store = std::move(loaded);
+    seenDigest_ = digest.Value();
     return std::nullopt;
 }
 
 std::optional<std::string> SavedDraws::Load(DrawStore& store) {
     Close();
     refused_.reset();
+    seenDigest_.reset();
     if (path_.empty()) return std::nullopt;
     std::optional<std::string> problem = PlaceProblem(path_);
     if (!problem) {
         std::error_code error;
-        if (!fs::exists(path_, error) && !error) return std::nullopt;
+        if (!fs::exists(path_, error) && !error) {
+            seenDigest_ = DrawsDigest().Value();
+            return std::nullopt;
+        }
         if (!(problem = Open(false))) problem = ReadDraws(store);
     }
     if (problem) {
@@ -391,7 +458,34 @@ std::optional<std::string> SavedDraws::Load(DrawStore& store) {
     return std::nullopt;
 }
 
-std::optional<std::string> SavedDraws::WriteDraw(int archiveIndex, const DrawRow& numbers) {
+// The fingerprint of the draws in the file now, inside a transaction; a
+// file that gained anything but this program's table while it seemed empty
+// gets none. SQLITE_OK, or the failure.
+int SavedDraws::CurrentDigest(std::optional<std::uint64_t>& value) {
+    value.reset();
+    if (empty_) {
+        std::int64_t objects = 0;
+        const int result = QueryInteger(db_, "SELECT count(*) FROM sqlite_schema", objects);
+        if (result == SQLITE_OK && objects == 0) value = DrawsDigest().Value();
+        return result;
+    }
+    Statement draws(db_, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY archive_index");
+    if (draws.Result() != SQLITE_OK) return draws.Result();
+    DrawsDigest digest;
+    int result;
+    while ((result = draws.Step()) == SQLITE_ROW) {
+        std::array<std::int64_t, 6> numbers{};
+        for (std::size_t position = 0; position < numbers.size(); ++position)
+            numbers[position] = draws.Integer(static_cast<int>(position) + 1);
+        digest.Add(draws.Integer(0), numbers);
+    }
+    if (result != SQLITE_DONE) return result;
+    value = digest.Value();
+    return SQLITE_OK;
+}
+
+std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>& draws, bool& changedOutside) {
+    changedOutside = false;
     int result = Execute(db_, "BEGIN IMMEDIATE");
     if (result != SQLITE_OK) return Reason(db_, result);
     const auto fail = [this](int failure) -> std::optional<std::string> {
@@ -399,6 +493,17 @@ std::optional<std::string> SavedDraws::WriteDraw(int archiveIndex, const DrawRow
         if (sqlite3_get_autocommit(db_) == 0) Execute(db_, "ROLLBACK");
         return reason;
     };
+    // The saved draws must still be those this object last read or wrote,
+    // or the save could overwrite or drop draws it has not seen.
+    std::optional<std::uint64_t> digest;
+    if (seenDigest_ && (result = CurrentDigest(digest)) != SQLITE_OK) return fail(result);
+    if (seenDigest_ && digest != seenDigest_) {
+        Execute(db_, "ROLLBACK");
+        changedOutside = true;
+        return std::string(
+            "the saved draws in it changed outside the program after they were read (by an import, "
+            "for instance)");
+    }
     if (empty_) {
         const std::string applicationId = "PRAGMA application_id = " + std::to_string(kApplicationId);
         const std::string version = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
@@ -406,48 +511,71 @@ std::optional<std::string> SavedDraws::WriteDraw(int archiveIndex, const DrawRow
         if ((result = Execute(db_, applicationId.c_str())) != SQLITE_OK) return fail(result);
         if ((result = Execute(db_, version.c_str())) != SQLITE_OK) return fail(result);
     }
-    // A new draw must follow the newest one stored, or the file would not load again.
-    if (archiveIndex > kShippedDrawCount) {
-        Statement previous(db_, "SELECT 1 FROM draw WHERE archive_index = ?1");
-        if (previous.Result() != SQLITE_OK) return fail(previous.Result());
-        previous.Bind(1, archiveIndex - 1);
-        result = previous.Step();
-        if (result == SQLITE_DONE) {
-            Execute(db_, "ROLLBACK");
-            return "the draws before it are not in the file (archive index " + std::to_string(archiveIndex - 1) +
-                   " is missing)";
+    Statement previous(db_, "SELECT 1 FROM draw WHERE archive_index = ?1");
+    if (previous.Result() != SQLITE_OK) return fail(previous.Result());
+    Statement insert(db_,
+                     "INSERT INTO draw (archive_index, n1, n2, n3, n4, n5, n6) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                     "ON CONFLICT (archive_index) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2, "
+                     "n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5, n6 = excluded.n6");
+    if (insert.Result() != SQLITE_OK) return fail(insert.Result());
+    int written = -1;
+    for (const IndexedDraw& draw : draws) {
+        // A new draw must follow the newest one stored, or the file would
+        // not load again; a draw right after the one just written does.
+        if (draw.ArchiveIndex > kShippedDrawCount && draw.ArchiveIndex - 1 != written) {
+            previous.Reset();
+            previous.Bind(1, draw.ArchiveIndex - 1);
+            result = previous.Step();
+            if (result == SQLITE_DONE) {
+                Execute(db_, "ROLLBACK");
+                return "the draws before it are not in the file (archive index " +
+                       std::to_string(draw.ArchiveIndex - 1) + " is missing)";
+            }
+            if (result != SQLITE_ROW) return fail(result);
         }
-        if (result != SQLITE_ROW) return fail(result);
-    }
-    {
-        Statement insert(db_,
-                         "INSERT INTO draw (archive_index, n1, n2, n3, n4, n5, n6) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-                         "ON CONFLICT (archive_index) DO UPDATE SET n1 = excluded.n1, n2 = excluded.n2, "
-                         "n3 = excluded.n3, n4 = excluded.n4, n5 = excluded.n5, n6 = excluded.n6");
-        if (insert.Result() != SQLITE_OK) return fail(insert.Result());
-        insert.Bind(1, archiveIndex);
-        for (std::size_t position = 0; position < numbers.size(); ++position)
-            insert.Bind(static_cast<int>(position) + 2, numbers[position]);
+        insert.Reset();
+        insert.Bind(1, draw.ArchiveIndex);
+        for (std::size_t position = 0; position < draw.Numbers.size(); ++position)
+            insert.Bind(static_cast<int>(position) + 2, draw.Numbers[position]);
         if ((result = insert.Step()) != SQLITE_DONE) return fail(result);
+        written = draw.ArchiveIndex;
     }
-    if ((result = Execute(db_, "COMMIT")) != SQLITE_OK) return fail(result);
+    const bool wasEmpty = empty_;
     empty_ = false;
+    if (seenDigest_ && (result = CurrentDigest(digest)) != SQLITE_OK) {
+        empty_ = wasEmpty;
+        return fail(result);
+    }
+    if ((result = Execute(db_, "COMMIT")) != SQLITE_OK) {
+        empty_ = wasEmpty;
+        return fail(result);
+    }
+    if (seenDigest_) seenDigest_ = digest;
     return std::nullopt;
 }
 
-std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& numbers) {
+std::optional<std::string> SavedDraws::Store(const std::vector<IndexedDraw>& draws, const std::string& what,
+                                             bool& changedOutside) {
+    changedOutside = false;
     if (refused_)
-        return "The draw could not be saved: the file\n" + path_ +
+        return what + " could not be saved: the file\n" + path_ +
                "\ncould not be used when the program started because " + *refused_ +
                ", and nothing is saved to it until the program is started again.";
-    if (path_.empty()) return std::string("The draw could not be saved: no home folder is known for the saved draws.");
-    if (archiveIndex < 0 || archiveIndex > kLastCalendarIndex || !IsValidDraw(numbers))
-        return NotSaved(path_, "it is not six different numbers from 1 to 42 at an archive index of the calendar");
+    if (path_.empty()) return what + " could not be saved: no home folder is known for the saved draws.";
+    int last = -1;
+    for (const IndexedDraw& draw : draws) {
+        if (draw.ArchiveIndex <= last || draw.ArchiveIndex > kLastCalendarIndex || !IsValidDraw(draw.Numbers))
+            return NotSaved(path_, what,
+                            draws.size() == 1
+                                ? "it is not six different numbers from 1 to 42 at an archive index of the calendar"
+                                : "they are not draws of six different numbers from 1 to 42 in archive order");
+        last = draw.ArchiveIndex;
+    }
     // WAL mode goes on writing to a file that was moved or deleted, where
     // the next start would not find what was saved.
     int moved = 0;
     if (db_ != nullptr && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0)
-        return Moved(path_);
+        return Moved(path_, what);
 
     const bool opening = db_ == nullptr;
     std::error_code error;
@@ -455,14 +583,28 @@ std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& num
     const std::vector<fs::path> missingFolders =
         firstFile ? MissingFolders(fs::path(path_).parent_path()) : std::vector<fs::path>();
     std::optional<std::string> problem = opening ? Open(true) : std::nullopt;
+    if (!problem) problem = CheckStructure();
     if (!problem) {
         if (const int result = UseDurableJournal(db_); result != SQLITE_OK) problem = Reason(db_, result);
     }
-    if (!problem) problem = WriteDraw(archiveIndex, numbers);
+    if (!problem) problem = WriteDraws(draws, changedOutside);
     if (!problem) return std::nullopt;
     if (opening) Close();
     if (firstFile) RemoveUnsavedFile(path_, missingFolders);
-    return NotSaved(path_, *problem);
+    return NotSaved(path_, what, *problem);
+}
+
+std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& numbers) {
+    bool changedOutside = false;
+    std::optional<std::string> problem = Store({{archiveIndex, numbers}}, "The draw", changedOutside);
+    if (changedOutside) *problem += "\nStart the program again to see the saved draws as they are now.";
+    return problem;
+}
+
+std::optional<std::string> SavedDraws::SaveDraws(const std::vector<IndexedDraw>& draws) {
+    if (draws.empty()) return std::nullopt;
+    bool changedOutside = false;
+    return Store(draws, "The draws", changedOutside);
 }
 
 SavedDraws& ProgramSavedDraws() {
@@ -470,8 +612,8 @@ SavedDraws& ProgramSavedDraws() {
     return savedDraws;
 }
 
-std::optional<std::string> LoadProgramSavedDraws() {
-    ProgramSavedDraws() = SavedDraws(DefaultSavedDrawsPath());
+std::optional<std::string> LoadProgramSavedDraws(const std::string& path) {
+    ProgramSavedDraws() = SavedDraws(path);
     return ProgramSavedDraws().Load(ProgramDrawStore());
 }
 

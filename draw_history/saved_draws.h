@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "draw_history/draw_store.h"
 
 struct sqlite3;
 
 namespace zt {
+
+// A draw at its archive index.
+struct IndexedDraw {
+    int ArchiveIndex = 0;
+    DrawRow Numbers{};
+    friend bool operator==(const IndexedDraw&, const IndexedDraw&) = default;
+};
 
 // saved-draws.db in $XDG_DATA_HOME/zorvanta-analyzer/, or in
 // ~/.local/share/zorvanta-analyzer/ when XDG_DATA_HOME is unset or not an
@@ -24,8 +33,11 @@ std::string DefaultSavedDrawsPath();
 // program, comes from a newer version, is in use, or holds a draw that breaks
 // the rules) is left exactly as it is, and this object writes nothing to it
 // afterwards. A save is refused while the file opened is no longer the one at
-// the path (moved or deleted while the program runs). Saving never touches a
-// draw store: the caller applies the draw once Save says it is committed.
+// the path (moved or deleted while the program runs), and when another
+// program (an import) changed the saved draws after Load read them, so that
+// a save never overwrites or drops draws this object has not seen. Saving
+// never touches a draw store: the caller applies the draw once Save says it
+// is committed.
 class SavedDraws {
 public:
     explicit SavedDraws(std::string path = DefaultSavedDrawsPath());
@@ -47,27 +59,47 @@ public:
     // failed, in words for the person, and nothing was stored.
     std::optional<std::string> Save(int archiveIndex, const DrawRow& numbers);
 
+    // Stores the draws, in archive order, in one transaction: all of them or,
+    // when anything fails, none. Returns nothing when they are stored;
+    // otherwise what failed, in words for the person.
+    std::optional<std::string> SaveDraws(const std::vector<IndexedDraw>& draws);
+
+    // Why the last Load found the file unusable, for a caller that tells the
+    // person in its own words; nothing when it was usable.
+    const std::optional<std::string>& Refusal() const { return refused_; }
+
 private:
     void Close();
     // Opens the file, makes the connection's settings and checks that the
-    // file is this program's and sound. Returns why it cannot be used.
+    // file is this program's. Returns why it cannot be used.
     std::optional<std::string> Open(bool create);
+    // Once for each connection, before its first write: why the file is too
+    // damaged to write to.
+    std::optional<std::string> CheckStructure();
     std::optional<std::string> ReadDraws(DrawStore& store);
-    std::optional<std::string> WriteDraw(int archiveIndex, const DrawRow& numbers);
+    int CurrentDigest(std::optional<std::uint64_t>& value);
+    // Saving, for Save and SaveDraws: `what` is "The draw" or "The draws".
+    std::optional<std::string> Store(const std::vector<IndexedDraw>& draws, const std::string& what,
+                                     bool& changedOutside);
+    std::optional<std::string> WriteDraws(const std::vector<IndexedDraw>& draws, bool& changedOutside);
 
     std::string path_;
     sqlite3* db_ = nullptr;
     bool empty_ = false;                  // open, but without the draw table yet
     std::optional<std::string> refused_;  // why the file is not written to in this run
+    // The fingerprint of the saved draws this object last read or wrote;
+    // nothing before Load.
+    std::optional<std::uint64_t> seenDigest_;
+    bool structureChecked_ = false;
 };
 
 // The saved draws of the running program.
 SavedDraws& ProgramSavedDraws();
 
 // The start-up step before the main window prepares the draw store: points
-// ProgramSavedDraws at DefaultSavedDrawsPath and applies the file to
-// ProgramDrawStore. Returns what to tell the person when the file cannot be
-// used.
-std::optional<std::string> LoadProgramSavedDraws();
+// ProgramSavedDraws at the path (DefaultSavedDrawsPath) and applies the file
+// to ProgramDrawStore. Returns what to tell the person when the file cannot
+// be used.
+std::optional<std::string> LoadProgramSavedDraws(const std::string& path = DefaultSavedDrawsPath());
 
 }  // namespace zt

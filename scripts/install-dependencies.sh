@@ -14,7 +14,8 @@ packages=(
   fonts-wine        # the System font the screens are laid out for
   libboost-math-dev   # the distributions behind the figures of the statistics library
   nlohmann-json3-dev  # JSON output of the statistics tables
-  libcsv-dev          # an independent CSV parser that reads the statistics tables back in the tests
+  libcsv-dev          # the CSV parser under the import of draw files; the tests read the statistics tables back with it
+  libcli11-dev        # the command line of zorvanta-draws
   scdoc             # the manual pages, from their sources
   dpkg-dev          # the Debian package: dependencies, changelog, build flags
   file              # the Debian package: finding the executables in it

@@ -1,5 +1,6 @@
 #include "shell/analyzer_app.h"
 
+#include <future>
 #include <optional>
 
 #include "platform/application.h"
@@ -13,8 +14,12 @@ namespace zt {
 int AnalyzerApp::Run(int& argc, char** argv) {
     const platform::InstanceLock lock("zorvanta-analyzer");
     if (lock.AnotherInstanceRunning()) return 0;
+    // The draw history is read, with the saved draws, while the toolkit
+    // starts. Nothing else touches the draws or the program state until then.
+    std::future<std::optional<std::string>> starting =
+        std::async(std::launch::async | std::launch::deferred, StartProgram);
     platform::Application application(argc, argv);
-    const std::optional<std::string> savedDrawsProblem = StartProgram();
+    const std::optional<std::string> savedDrawsProblem = starting.get();
     AnalyzerWindow* mainWindow = ConstructMainWindow();
     mainWindow->Create();
     if (savedDrawsProblem) platform::ShowMessageBox(mainWindow, "Saved Draws", *savedDrawsProblem);

@@ -64,6 +64,9 @@ protected:
     void ForEachWindow(const std::function<void(AnalyzerWindow&)>& visit,
                        const std::function<void()>& beforeOpening = {});
 
+    // The data folder of this test's program, where its saved draws go.
+    std::string DataHome() const { return dataHome_.path().toStdString(); }
+
     AnalyzerWindow* main_ = nullptr;
 
 private:

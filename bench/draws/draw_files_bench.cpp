@@ -1,0 +1,155 @@
+// Times `zorvanta-draws import` and `export` of a file of the whole calendar
+// (10,958 draws) beside plain SQLite doing the same rows in one transaction,
+// measured in the same run: an INSERT of every row with the saved-draws
+// table and settings, and a SELECT of every row.
+//
+//   zt_draw_files_bench [rounds, default 15]
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/draws/calendar_draws.h"
+#include "draw_files/draw_file_writer.h"
+#include "draws_command/draws_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "zt_draw_files_bench: %s failed\n", what);
+        std::exit(1);
+    }
+}
+
+int Command(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "zorvanta-draws");
+    std::vector<const char*> argv;
+    argv.reserve(arguments.size());
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = zt::RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
+    if (status != 0) std::fprintf(stderr, "%s", err.str().c_str());
+    return status;
+}
+
+void Execute(sqlite3* db, const char* sql) {
+    Check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql);
+}
+
+// The saved-draws table and journal settings, and every row inserted in one
+// transaction through one prepared statement.
+void PlainInsert(const std::string& path, const std::vector<zt::IndexedDraw>& draws) {
+    sqlite3* db = nullptr;
+    Check(sqlite3_open(path.c_str(), &db) == SQLITE_OK, "open");
+    Execute(db, "PRAGMA journal_mode = WAL");
+    Execute(db, "PRAGMA synchronous = FULL");
+    Execute(db, "BEGIN IMMEDIATE");
+    Execute(db,
+            "CREATE TABLE draw (archive_index INTEGER PRIMARY KEY CHECK (archive_index BETWEEN 0 AND 10957),"
+            " n1 INTEGER NOT NULL CHECK (n1 BETWEEN 1 AND 42), n2 INTEGER NOT NULL CHECK (n2 BETWEEN 1 AND 42),"
+            " n3 INTEGER NOT NULL CHECK (n3 BETWEEN 1 AND 42), n4 INTEGER NOT NULL CHECK (n4 BETWEEN 1 AND 42),"
+            " n5 INTEGER NOT NULL CHECK (n5 BETWEEN 1 AND 42), n6 INTEGER NOT NULL CHECK (n6 BETWEEN 1 AND 42))"
+            " STRICT");
+    sqlite3_stmt* insert = nullptr;
+    Check(sqlite3_prepare_v2(db, "INSERT INTO draw VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)", -1, &insert, nullptr) ==
+              SQLITE_OK,
+          "prepare");
+    for (const zt::IndexedDraw& draw : draws) {
+        sqlite3_bind_int(insert, 1, draw.ArchiveIndex);
+        for (int position = 0; position < 6; ++position)
+            sqlite3_bind_int(insert, position + 2, draw.Numbers[static_cast<std::size_t>(position)]);
+        Check(sqlite3_step(insert) == SQLITE_DONE, "insert");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Execute(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// Every row read, column by column.
+long PlainSelect(const std::string& path) {
+    sqlite3* db = nullptr;
+    Check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "open");
+    sqlite3_stmt* select = nullptr;
+    Check(sqlite3_prepare_v2(db, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY archive_index", -1,
+                             &select, nullptr) == SQLITE_OK,
+          "prepare");
+    long sum = 0;
+    while (sqlite3_step(select) == SQLITE_ROW)
+        for (int column = 0; column < 7; ++column) sum += sqlite3_column_int(select, column);
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return sum;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    std::string scratch = (fs::temp_directory_path() / "zt-draw-files-bench-XXXXXX").string();
+    Check(mkdtemp(scratch.data()) != nullptr, "mkdtemp");
+
+    const std::vector<zt::IndexedDraw> calendar = zt::bench::WholeCalendar();
+    zt::DrawStore history;
+    for (const zt::IndexedDraw& draw : calendar) history.DrawArchive.push_back(draw.Numbers);
+    const std::string file = scratch + "/calendar.csv";
+    std::ofstream(file, std::ios::binary) << zt::DrawFileText(history);
+
+    std::vector<double> imports, inserts, exports, selects;
+    long checksum = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // Each round imports into an empty data folder, and inserts into a new file.
+        const std::string home = scratch + "/home-" + std::to_string(round);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        auto start = Clock::now();
+        Check(Command({"import", file}) == 0, "import");
+        imports.push_back(Milliseconds(start));
+
+        const std::string plain = scratch + "/plain-" + std::to_string(round) + ".db";
+        start = Clock::now();
+        PlainInsert(plain, calendar);
+        inserts.push_back(Milliseconds(start));
+
+        const std::string exported = scratch + "/export-" + std::to_string(round) + ".csv";
+        start = Clock::now();
+        Check(Command({"export", exported}) == 0, "export");
+        exports.push_back(Milliseconds(start));
+
+        start = Clock::now();
+        checksum += PlainSelect(plain);
+        selects.push_back(Milliseconds(start));
+    }
+    std::printf("%d rounds of %zu draws (checksum %ld), median times:\n", rounds, calendar.size(), checksum);
+    std::printf("  zorvanta-draws import      %8.2f ms\n", Median(imports));
+    std::printf("  plain INSERT of the rows   %8.2f ms   import / insert %5.2f (goal 3)\n", Median(inserts),
+                Median(imports) / Median(inserts));
+    std::printf("  zorvanta-draws export      %8.2f ms\n", Median(exports));
+    std::printf("  plain SELECT of the rows   %8.2f ms   export / select %5.2f (goal 3)\n", Median(selects),
+                Median(exports) / Median(selects));
+    fs::remove_all(scratch);
+    return 0;
+}

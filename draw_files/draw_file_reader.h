@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "draw_files/draw_dates.h"
+#include "draw_history/draw_store.h"
+
+namespace zt {
+
+inline constexpr std::size_t kLongestLine = 64 * 1024;
+inline constexpr std::size_t kLargestFile = 64 * 1024 * 1024;
+inline constexpr std::size_t kReportedProblems = 20;
+
+// What is wrong with a file of draws: the line (0 for the file as a whole)
+// and why, in words for the person.
+struct FileProblem {
+    int Line = 0;
+    std::string Reason;
+    friend bool operator==(const FileProblem&, const FileProblem&) = default;
+};
+
+// The first problems of a file by line, and how many there are in all.
+struct FileProblems {
+    std::vector<FileProblem> First;  // at most kReportedProblems, in line order
+    int Count = 0;
+    void Add(FileProblem problem);
+    bool Any() const { return Count > 0; }
+};
+
+// One draw of a file, at the line it was first read from.
+struct FileDraw {
+    int ArchiveIndex = 0;
+    DrawRow Numbers{};
+    int Line = 0;
+};
+
+// What a file of draws holds: every date once, in archive order, and the
+// problems found. A file with problems still lists the draws it could read.
+struct DrawFileReading {
+    std::vector<FileDraw> Draws;
+    FileProblems Problems;
+};
+
+// Reads a file of draws: comma, semicolon or tab separated values (found from
+// the first line), RFC 4180 quoting, UTF-8 with or without a byte-order mark,
+// CRLF or LF line ends, blank lines ignored. The first line is a header when
+// no field of it is a number or a date; then the columns are found by name
+// (a date column, and six number columns or one column of six numbers);
+// without one, the first field is the date and the next six the numbers.
+// Reads no more than kLargestFile bytes and holds one line at a time besides
+// the draws read. Knows nothing of the history the draws will join.
+DrawFileReading ReadDrawFile(std::istream& in, SlashDates slashDates = SlashDates::Refused);
+DrawFileReading ReadDrawFile(std::string_view bytes, SlashDates slashDates = SlashDates::Refused);
+
+// Reads the file at the path as ReadDrawFile does; a file over kLargestFile
+// is refused without being read. Returns why when the file cannot be read at
+// all (it is missing, a folder, not permitted, or fails while read).
+std::variant<DrawFileReading, std::string> ReadDrawFileAt(const std::string& path,
+                                                          SlashDates slashDates = SlashDates::Refused);
+
+// "FILE:LINE: reason" for each of the first problems, one a line, then
+// "and N more" when there are more.
+std::string DescribeProblems(const FileProblems& problems, std::string_view fileName);
+
+}  // namespace zt

@@ -1,0 +1,106 @@
+// zorvanta-draws check N1 N2 N3 N4 N5 N6 [--from DATE] [--to DATE]
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+
+#include "draw_history/draw_calendar.h"
+#include "draws_command/command_support.h"
+#include "draws_command/ticket_check.h"
+
+namespace zt {
+namespace {
+
+struct CheckOptions {
+    std::vector<std::string> Numbers;
+    std::string From;
+    std::string To;
+};
+
+// The six numbers of a ticket, or nothing when they are not one (the person
+// has been told why).
+std::optional<DrawRow> Ticket(const std::vector<std::string>& texts, const CommandStreams& streams) {
+    const auto refuse = [&streams](const std::string& why) -> std::optional<DrawRow> {
+        streams.Err << kCommandName << ": check: " << why << "; a ticket is six different numbers from 1 to 42.\n";
+        return std::nullopt;
+    };
+    if (texts.size() != 6)
+        return refuse(std::to_string(texts.size()) + (texts.size() == 1 ? " number was" : " numbers were") + " given");
+    DrawRow ticket{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        int value = 0;
+        const bool digits = !text.empty() && text.size() <= 3 &&
+                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits) value = std::stoi(text);
+        if (!digits || value < 1 || value > 42) return refuse(QuotedText(text) + " is not a number from 1 to 42");
+        ticket[i] = static_cast<std::uint8_t>(value);
+        for (std::size_t j = 0; j < i; ++j)
+            if (ticket[j] == ticket[i]) return refuse(std::to_string(value) + " is on the ticket twice");
+    }
+    return ticket;
+}
+
+std::string DrawsWord(int count) { return std::to_string(count) + (count == 1 ? " draw" : " draws"); }
+
+ExitStatus Check(const CheckOptions& options, const CommandStreams& streams) {
+    const std::optional<DrawRow> ticket = Ticket(options.Numbers, streams);
+    if (!ticket) return ExitStatus::Failed;
+    int first = 0;
+    int last = kLastCalendarIndex;
+    std::optional<CalendarDate> from;
+    std::optional<CalendarDate> to;
+    if (!options.From.empty()) {
+        if (!(from = CommandDate(options.From, "--from", streams))) return ExitStatus::Failed;
+        first = FirstDrawOnOrAfter(*from).value_or(kLastCalendarIndex + 1);
+    }
+    if (!options.To.empty()) {
+        if (!(to = CommandDate(options.To, "--to", streams))) return ExitStatus::Failed;
+        last = LastDrawOnOrBefore(*to).value_or(-1);
+    }
+    const auto order = [](const CalendarDate& d) { return std::tuple(d.Year, d.Month, d.Day); };
+    if (from && to && order(*from) > order(*to)) {
+        streams.Err << kCommandName << ": check: --from " << options.From << " comes after --to " << options.To
+                    << ".\n";
+        return ExitStatus::Failed;
+    }
+    const std::optional<History> history = LoadHistory(streams);
+    if (!history) return ExitStatus::Failed;
+
+    const TicketMatches matches = MatchTicket(history->Store, *ticket, first, last);
+    std::string text = "Ticket" + NumbersColumns(*ticket) + ", " + DrawsWord(matches.Draws);
+    if (matches.Draws > 0) {
+        const int newest = static_cast<int>(history->Store.DrawArchive.size()) - 1;
+        text += " from " + LongDrawDate(std::max(first, 0)) + " to " + LongDrawDate(std::min(last, newest));
+    }
+    text += ":\n";
+    for (int hits = 6; hits >= 3; --hits)
+        text += "  " + std::to_string(hits) +
+                " numbers: " + DrawsWord(matches.WithHits[static_cast<std::size_t>(hits)]) + "\n";
+    if (!matches.FourOrMore.empty()) text += "Draws with 4 or more of the numbers:\n";
+    for (const TicketMatches::Hit& hit : matches.FourOrMore) {
+        std::string date = FormatDrawDate(hit.ArchiveIndex, 1);
+        date.resize(std::max<std::size_t>(date.size(), 29), ' ');
+        text += "  " + date + NumbersColumns(history->Store.DrawArchive[static_cast<std::size_t>(hit.ArchiveIndex)]) +
+                "   " + std::to_string(hit.Matched) + " of 6\n";
+    }
+    streams.Out << text;
+    return ExitStatus::Done;
+}
+
+}  // namespace
+
+void AddCheckCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run) {
+    auto options = std::make_shared<CheckOptions>();
+    CLI::App* command = app.add_subcommand(
+        "check",
+        "For a ticket of six numbers: how many draws of the history held 3, 4, 5 and 6 of them, and the dates of "
+        "every draw that held 4 or more.");
+    command->add_option("NUMBERS", options->Numbers, "the six numbers of the ticket, from 1 to 42")->required();
+    command->add_option("--from", options->From, "only draws on or after this date (2024-01-31, Jan 31, 2024, ...)");
+    command->add_option("--to", options->To, "only draws on or before this date");
+    command->callback([&run, &streams, options] { run = [&streams, options] { return Check(*options, streams); }; });
+}
+
+}  // namespace zt

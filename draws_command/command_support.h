@@ -1,0 +1,48 @@
+#pragma once
+
+#include <CLI/App.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "draw_files/draw_dates.h"
+#include "draw_history/draw_store.h"
+#include "draw_history/saved_draws.h"
+#include "draws_command/draws_command.h"
+
+namespace zt {
+
+// Set by the command the person chose, once its arguments are parsed; run
+// after parsing.
+using CommandRun = std::function<ExitStatus()>;
+
+// Each command's unit: adds the command and its options to the command line.
+using CommandAdder = void (*)(CLI::App& app, const CommandStreams& streams, CommandRun& run);
+void AddImportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
+void AddExportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
+void AddListCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
+void AddCheckCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
+
+inline constexpr const char* kCommandName = "zorvanta-draws";
+
+// The history the program would show: the built-in draws with the saved ones
+// on top, read from the same file with the same checks as at the program's
+// start.
+struct History {
+    SavedDraws Saved;
+    DrawStore Store;
+};
+
+// The history, or nothing when the saved draws cannot be used (the person
+// has been told why).
+std::optional<History> LoadHistory(const CommandStreams& streams);
+
+// A date given on the command line, as the files of draws write it.
+std::optional<CalendarDate> CommandDate(const std::string& text, const std::string& option,
+                                        const CommandStreams& streams);
+
+// "  9 11 19 22 29 42": each number in three characters.
+std::string NumbersColumns(const DrawRow& numbers);
+
+}  // namespace zt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace zt {
+
+// What zorvanta-draws ends with: 0 done, 1 the data was refused and nothing
+// written, 2 a usage error, a file that cannot be read, or saved draws that
+// cannot be used or written.
+enum class ExitStatus { Done = 0, Refused = 1, Failed = 2 };
+
+// Where a command reads `-` from, writes its data and tells the person.
+struct CommandStreams {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+// Runs zorvanta-draws with the arguments of its command line (argv[0] is the
+// program's name) on the saved draws the program uses, and returns the exit
+// status. Each command lives in its own unit and adds itself to the command
+// line here.
+int RunDrawsCommand(int argc, const char* const* argv, const CommandStreams& streams);
+
+}  // namespace zt

@@ -1,0 +1,87 @@
+// zorvanta-draws import FILE [--dry-run] [--date-format FORMAT]
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <variant>
+
+#include "draw_files/draw_file_reader.h"
+#include "draw_files/import_plan.h"
+#include "draws_command/command_support.h"
+
+namespace zt {
+namespace {
+
+struct ImportOptions {
+    std::string File;
+    bool DryRun = false;
+    std::string DateFormat;
+};
+
+ExitStatus Import(const ImportOptions& options, const CommandStreams& streams) {
+    const SlashDates slashDates = options.DateFormat == "%m/%d/%Y"   ? SlashDates::MonthFirst
+                                  : options.DateFormat == "%d/%m/%Y" ? SlashDates::DayFirst
+                                                                     : SlashDates::Refused;
+    std::optional<History> history = LoadHistory(streams);
+    if (!history) return ExitStatus::Failed;
+
+    const bool fromInput = options.File == "-";
+    const std::string name = fromInput ? "stdin" : options.File;
+    std::variant<DrawFileReading, std::string> reading;
+    if (fromInput) {
+        reading = ReadDrawFile(streams.In, slashDates);
+        if (streams.In.bad()) reading = std::string("it could not be read to the end");
+    } else {
+        reading = ReadDrawFileAt(options.File, slashDates);
+    }
+    if (const auto* problem = std::get_if<std::string>(&reading)) {
+        streams.Err << kCommandName << ": " << name << " cannot be read: " << *problem << ".\n";
+        return ExitStatus::Failed;
+    }
+
+    const ImportPlan plan = PlanImport(std::get<DrawFileReading>(reading), history->Store);
+    if (plan.Refused()) {
+        streams.Err << DescribeProblems(plan.Problems, name)
+                    << "Nothing was imported: the saved draws are as they were.\n";
+        return ExitStatus::Refused;
+    }
+    streams.Out << DescribePlan(plan);
+    if (options.DryRun) {
+        streams.Out << "Dry run: nothing was written.\n";
+        return ExitStatus::Done;
+    }
+    if (plan.ChangesNothing()) {
+        streams.Out << "Nothing to save: the history already holds every draw of the file.\n";
+        return ExitStatus::Done;
+    }
+    if (const std::optional<std::string> problem = ApplyImport(plan, history->Saved)) {
+        streams.Err << *problem << "\nNothing was imported.\n";
+        return ExitStatus::Failed;
+    }
+    streams.Out << "Saved in " << history->Saved.Path()
+                << ".\nA Zorvanta Analyzer that is running now shows these draws once it is started again.\n";
+    return ExitStatus::Done;
+}
+
+}  // namespace
+
+void AddImportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run) {
+    auto options = std::make_shared<ImportOptions>();
+    CLI::App* command = app.add_subcommand(
+        "import",
+        "Read a CSV file of draws, check all of it, then add its new draws and changes to the saved draws in one go. "
+        "A file with any problem changes nothing.");
+    command->add_option("FILE", options->File, "the CSV file, or - for standard input")->required();
+    command->add_flag("--dry-run", options->DryRun, "check the file and say what it would change, writing nothing");
+    command
+        ->add_option("--date-format", options->DateFormat,
+                     "how to read dates with slashes, which read both ways: %m/%d/%Y or %d/%m/%Y")
+        ->check(CLI::IsMember({"%m/%d/%Y", "%d/%m/%Y"}));
+    command->footer(
+        "Files: comma, semicolon or tab separated; UTF-8; a header is optional. Columns are found by name: a date "
+        "column (date, draw date, ...) and n1..n6 (num1, number1, ball1, ...) or one column of six numbers "
+        "(numbers, winning numbers, ...); without a header the date comes first, then the six numbers. Dates: "
+        "2024-01-31, January 31, 2024 (or Jan 31, 2024), 31.1.2024.");
+    command->callback([&run, &streams, options] { run = [&streams, options] { return Import(*options, streams); }; });
+}
+
+}  // namespace zt
