@@ -20,3 +20,6 @@ for variant in plain sanitized; do
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 done
+
+echo "== fuzz targets, 60 seconds each"
+scripts/fuzz.sh 60

@@ -11,6 +11,9 @@ packages=(
   ninja-build       # build tool
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
+  clang-14          # the compiler of the fuzz build (scripts/fuzz.sh)
+  libclang-rt-14-dev  # libFuzzer and clang's sanitizer runtimes
+  llvm-14           # llvm-symbolizer, for readable fuzzer crash reports
 )
 
 missing=()
