@@ -11,6 +11,16 @@ packages=(
   ninja-build       # build tool
   g++               # C++20 compiler
   fonts-wine        # the System font the screens are laid out for
+  libboost-math-dev   # the distributions behind the figures of the statistics library
+  nlohmann-json3-dev  # JSON output of the statistics tables
+  libcsv-dev          # an independent CSV parser that reads the statistics tables back in the tests
+  scdoc             # the manual pages, from their sources
+  dpkg-dev          # the Debian package: dependencies, changelog, build flags
+  file              # the Debian package: finding the executables in it
+  lintian           # the Debian package: checking it
+  desktop-file-utils  # checking the desktop entry
+  appstream         # checking the AppStream metadata
+  man-db            # checking the manual pages
   clang-14          # the compiler of the fuzz build (scripts/fuzz.sh)
   libclang-rt-14-dev  # libFuzzer and clang's sanitizer runtimes
   llvm-14           # llvm-symbolizer, for readable fuzzer crash reports

@@ -1,0 +1,102 @@
+#include "statistics/backtest.h"
+
+#include <algorithm>
+#include <boost/math/distributions/students_t.hpp>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+#include "statistics/random_pick.h"
+
+namespace zt::statistics {
+namespace {
+
+// The numbers 1 to 42 ordered by `before`, which breaks no ties itself:
+// equal scores keep the lower number first.
+template <typename Before>
+DrawRow FirstSixBy(std::span<const double, kNumberCount + 1> scores, Before before) {
+    if (std::any_of(scores.begin() + 1, scores.end(), [](double score) { return std::isnan(score); }))
+        throw std::invalid_argument("a number without a score");
+    std::array<int, kNumberCount> numbers{};
+    std::iota(numbers.begin(), numbers.end(), 1);
+    std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
+        return before(scores[static_cast<std::size_t>(a)], scores[static_cast<std::size_t>(b)]);
+    });
+    DrawRow six{};
+    for (std::size_t i = 0; i < six.size(); ++i) six[i] = static_cast<std::uint8_t>(numbers[i]);
+    std::sort(six.begin(), six.end());
+    return six;
+}
+
+}  // namespace
+
+std::int64_t MatchTally::DrawsScored() const { return std::accumulate(Draws.begin(), Draws.end(), std::int64_t{0}); }
+
+std::int64_t MatchTally::TotalMatches() const {
+    std::int64_t total = 0;
+    for (std::size_t matches = 0; matches < Draws.size(); ++matches)
+        total += static_cast<std::int64_t>(matches) * Draws[matches];
+    return total;
+}
+
+std::vector<MatchTally> WalkForward(std::span<const DrawRow> history, std::size_t firstScored,
+                                    std::span<const Strategy> strategies) {
+    RequireValidDraws(history);
+    std::vector<MatchTally> tallies(strategies.size());
+    for (std::size_t index = firstScored; index < history.size(); ++index) {
+        const std::span<const DrawRow> earlier = history.first(index);
+        for (std::size_t s = 0; s < strategies.size(); ++s) {
+            const DrawRow pick = strategies[s](earlier);
+            if (!IsValidDraw(pick))
+                throw std::invalid_argument("strategy " + std::to_string(s + 1) + " picked no six distinct numbers");
+            ++tallies[s].Draws[static_cast<std::size_t>(CountMatches(pick, history[index]))];
+        }
+    }
+    return tallies;
+}
+
+Strategy RandomStrategy(std::uint64_t seed) {
+    // Shared, so that copies of the strategy go on with one sequence.
+    auto picker = std::make_shared<RandomPicker>(seed);
+    return [picker](std::span<const DrawRow>) { return picker->Pick(); };
+}
+
+DrawRow HighestSix(std::span<const double, kNumberCount + 1> scores) {
+    return FirstSixBy(scores, [](double a, double b) { return a > b; });
+}
+
+DrawRow LowestSix(std::span<const double, kNumberCount + 1> scores) {
+    return FirstSixBy(scores, [](double a, double b) { return a < b; });
+}
+
+BacktestSummary SummariseBacktest(const MatchTally& tally, const MatchTotalDistribution& randomTotals) {
+    const std::int64_t n = tally.DrawsScored();
+    if (randomTotals.Draws() != n) throw std::invalid_argument("the random totals are for another number of draws");
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    BacktestSummary summary;
+    summary.DrawsScored = n;
+    summary.TotalMatches = tally.TotalMatches();
+    summary.Observed = tally;
+    const MatchProbabilities chance = MatchDistribution();
+    for (std::size_t k = 0; k < chance.size(); ++k) summary.Expected[k] = static_cast<double>(n) * chance[k];
+    summary.ChanceRandomAtLeastAsWell = randomTotals.ChanceAtLeast(summary.TotalMatches);
+    summary.MeanMatches = n == 0 ? kNaN : static_cast<double>(summary.TotalMatches) / static_cast<double>(n);
+    summary.Mean95 = {kNaN, kNaN};
+    if (n < 2) return summary;
+    double squares = 0.0;
+    for (std::size_t k = 0; k < tally.Draws.size(); ++k) {
+        const double deviation = static_cast<double>(k) - summary.MeanMatches;
+        squares += static_cast<double>(tally.Draws[k]) * deviation * deviation;
+    }
+    const double standardError = std::sqrt(squares / static_cast<double>(n - 1) / static_cast<double>(n));
+    const boost::math::students_t_distribution<double> t(static_cast<double>(n - 1));
+    const double halfWidth = boost::math::quantile(t, 0.975) * standardError;
+    summary.Mean95 = {summary.MeanMatches - halfWidth, summary.MeanMatches + halfWidth};
+    return summary;
+}
+
+}  // namespace zt::statistics

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "statistics/draws.h"
+#include "statistics/matches.h"
+
+namespace zt::statistics {
+
+// A way of picking six numbers for a draw from the draws before it (oldest
+// first). It must return six distinct numbers from 1 to 42.
+using Strategy = std::function<DrawRow(std::span<const DrawRow> earlier)>;
+
+// How often a strategy matched 0 to 6 numbers.
+struct MatchTally {
+    std::array<std::int64_t, kMostMatches + 1> Draws{};  // by matches
+    std::int64_t DrawsScored() const;
+    std::int64_t TotalMatches() const;
+};
+
+// Replays the history (oldest first): for every draw from index
+// `firstScored` to the newest, each strategy picks from the draws before it
+// and its matches with the draw are tallied. Returns one tally a strategy, in
+// order. Throws std::invalid_argument on a bad history row or a bad pick.
+std::vector<MatchTally> WalkForward(std::span<const DrawRow> history, std::size_t firstScored,
+                                    std::span<const Strategy> strategies);
+
+// The strategy of picking at random, reproducibly from the seed.
+Strategy RandomStrategy(std::uint64_t seed);
+
+// The six numbers of the highest scores (index = number, index 0 unused),
+// ties to the lower number; and of the lowest scores, ties likewise.
+DrawRow HighestSix(std::span<const double, kNumberCount + 1> scores);
+DrawRow LowestSix(std::span<const double, kNumberCount + 1> scores);
+
+struct MeanInterval {
+    double Low = 0.0;
+    double High = 0.0;
+};
+
+// A strategy's figures beside a random pick's.
+struct BacktestSummary {
+    std::int64_t DrawsScored = 0;
+    std::int64_t TotalMatches = 0;
+    double MeanMatches = 0.0;
+    // The Student t 95% interval of the mean, mean +- t(0.975, N - 1) s / sqrt N
+    // with s the sample standard deviation (under fair draws every
+    // strategy's matches are independent and hypergeometric). NaN for fewer
+    // than two draws; so is the mean with none.
+    MeanInterval Mean95;
+    MatchTally Observed;
+    // The expected number of draws with 0 to 6 matches: N P(k).
+    std::array<double, kMostMatches + 1> Expected{};
+    // P(a random pick's total over the same draws >= TotalMatches).
+    double ChanceRandomAtLeastAsWell = 1.0;
+};
+
+// `randomTotals` must be built for the tally's DrawsScored (one serves every
+// strategy scored on the same draws); throws std::invalid_argument if not.
+BacktestSummary SummariseBacktest(const MatchTally& tally, const MatchTotalDistribution& randomTotals);
+
+}  // namespace zt::statistics

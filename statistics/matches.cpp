@@ -1,0 +1,95 @@
+#include "statistics/matches.h"
+
+#include <algorithm>
+#include <boost/math/distributions/hypergeometric.hpp>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+namespace zt::statistics {
+namespace {
+
+// Probabilities below this are dropped from the ends of a distribution.
+constexpr double kNegligible = 1e-300;
+
+// Probabilities of consecutive totals from Lowest on.
+struct TotalRange {
+    std::int64_t Lowest = 0;
+    std::vector<double> Probabilities;
+};
+
+// Drops the negligible totals from both ends. The sum of independent
+// hypergeometric counts is log-concave, so its small probabilities all lie at
+// the ends.
+void TrimEnds(TotalRange& range) {
+    std::size_t last = range.Probabilities.size();
+    while (last > 1 && range.Probabilities[last - 1] < kNegligible) --last;
+    range.Probabilities.resize(last);
+    std::size_t first = 0;
+    while (first + 1 < range.Probabilities.size() && range.Probabilities[first] < kNegligible) ++first;
+    range.Probabilities.erase(range.Probabilities.begin(),
+                              range.Probabilities.begin() + static_cast<std::ptrdiff_t>(first));
+    range.Lowest += static_cast<std::int64_t>(first);
+}
+
+// The distribution of the sum of two independent totals.
+TotalRange Convolve(const TotalRange& a, const TotalRange& b) {
+    TotalRange sum;
+    sum.Lowest = a.Lowest + b.Lowest;
+    sum.Probabilities.assign(a.Probabilities.size() + b.Probabilities.size() - 1, 0.0);
+    for (std::size_t i = 0; i < a.Probabilities.size(); ++i)
+        for (std::size_t j = 0; j < b.Probabilities.size(); ++j)
+            sum.Probabilities[i + j] += a.Probabilities[i] * b.Probabilities[j];
+    TrimEnds(sum);
+    return sum;
+}
+
+}  // namespace
+
+MatchProbabilities MatchDistribution() {
+    const boost::math::hypergeometric_distribution<double> matches(kNumbersPerDraw, kNumbersPerDraw, kNumberCount);
+    MatchProbabilities probabilities{};
+    for (unsigned k = 0; k < probabilities.size(); ++k) probabilities[k] = boost::math::pdf(matches, k);
+    return probabilities;
+}
+
+int CountMatches(const DrawRow& pick, const DrawRow& draw) {
+    int matches = 0;
+    for (const std::uint8_t number : pick) matches += DrawHolds(draw, number) ? 1 : 0;
+    return matches;
+}
+
+MatchTotalDistribution::MatchTotalDistribution(int draws) : draws_(draws) {
+    if (draws < 0) throw std::invalid_argument("a negative number of draws");
+    const MatchProbabilities one = MatchDistribution();
+    TotalRange power{0, std::vector<double>(one.begin(), one.end())};
+    TotalRange total{0, {1.0}};
+    for (unsigned remaining = static_cast<unsigned>(draws); remaining != 0; remaining >>= 1) {
+        if ((remaining & 1U) != 0) total = Convolve(total, power);
+        if (remaining > 1) power = Convolve(power, power);
+    }
+    lowest_ = total.Lowest;
+    probabilities_ = std::move(total.Probabilities);
+    // Summed from the high end so that small upper tails keep their precision.
+    atLeast_.assign(probabilities_.size(), 0.0);
+    double tail = 0.0;
+    for (std::size_t i = probabilities_.size(); i-- > 0;) {
+        tail += probabilities_[i];
+        atLeast_[i] = tail;
+    }
+}
+
+double MatchTotalDistribution::Probability(std::int64_t matches) const {
+    const std::int64_t offset = matches - lowest_;
+    if (offset < 0 || offset >= static_cast<std::int64_t>(probabilities_.size())) return 0.0;
+    return probabilities_[static_cast<std::size_t>(offset)];
+}
+
+double MatchTotalDistribution::ChanceAtLeast(std::int64_t matches) const {
+    const std::int64_t offset = matches - lowest_;
+    if (offset <= 0) return 1.0;
+    if (offset >= static_cast<std::int64_t>(atLeast_.size())) return 0.0;
+    return std::min(1.0, atLeast_[static_cast<std::size_t>(offset)]);
+}
+
+}  // namespace zt::statistics

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "statistics/draws.h"
+
+namespace zt::statistics {
+
+// Two numbers drawn together. A fair draw holds a given pair with
+// probability C(6,2) / C(42,2) = 15/861 = 30/1722, independently of the other
+// draws, so a pair's count over n draws is exactly Binomial(n, 15/861).
+inline constexpr int kPairCount = kNumberCount * (kNumberCount - 1) / 2;  // 861
+inline constexpr double kPairShare = 15.0 / 861.0;
+
+struct NumberPair {
+    int First = 0;   // the lower number
+    int Second = 0;  // the higher number
+    bool operator==(const NumberPair&) const = default;
+};
+
+// Pairs are indexed 0 to 860 in the order (1, 2), (1, 3) ... (1, 42), (2, 3)
+// ... (41, 42). PairIndex takes the two numbers in either order.
+int PairIndex(int a, int b);
+NumberPair PairAt(int index);
+
+using PairCounts = std::array<int, kPairCount>;
+PairCounts CountPairs(std::span<const DrawRow> draws);
+
+// n * 15/861.
+double ExpectedPairCount(int draws);
+
+struct PairRow {
+    NumberPair Pair;
+    int Count = 0;
+    double Expected = 0.0;
+    double PValue = 1.0;  // two-sided, as BinomialTwoSidedPValue
+    // After the Benjamini-Hochberg correction over the 861 pairs.
+    double AdjustedPValue = 1.0;
+};
+
+// All 861 pairs in index order.
+std::vector<PairRow> PairTable(const PairCounts& counts, int draws);
+
+// The `count` most frequent pairs of the table: higher counts first, ties in
+// index order (by the lower number, then the higher).
+std::vector<PairRow> MostFrequentPairs(std::span<const PairRow> table, std::size_t count = 10);
+
+}  // namespace zt::statistics

@@ -1,0 +1,90 @@
+#include "statistics/matches.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fair_draws.h"
+
+namespace zt::statistics {
+namespace {
+
+constexpr double kSixOfFortyTwo = 5245786.0;  // C(42, 6)
+
+TEST(MatchDistribution, IsTheHypergeometricOfSixFrom42) {
+    const MatchProbabilities p = MatchDistribution();
+    EXPECT_NEAR(p[0], 1947792.0 / kSixOfFortyTwo, 1e-15);      // C(36, 6)
+    EXPECT_NEAR(p[3], 20.0 * 7140.0 / kSixOfFortyTwo, 1e-15);  // C(6, 3) C(36, 3)
+    EXPECT_NEAR(p[6] * kSixOfFortyTwo, 1.0, 1e-12);
+    double total = 0.0;
+    double mean = 0.0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        total += p[k];
+        mean += static_cast<double>(k) * p[k];
+    }
+    EXPECT_NEAR(total, 1.0, 1e-14);
+    EXPECT_NEAR(mean, kExpectedMatches, 1e-14);
+    EXPECT_EQ(CountMatches(testing::Draw({1, 2, 3, 4, 5, 6}), testing::Draw({6, 40, 2, 41, 42, 39})), 2);
+}
+
+// The distribution of a total over `draws` draws by plain repeated
+// convolution over every total, nothing dropped.
+std::vector<double> PlainTotals(int draws) {
+    const MatchProbabilities one = MatchDistribution();
+    std::vector<double> total{1.0};
+    for (int d = 0; d < draws; ++d) {
+        std::vector<double> next(total.size() + 6, 0.0);
+        for (std::size_t i = 0; i < total.size(); ++i)
+            for (std::size_t k = 0; k < one.size(); ++k) next[i + k] += total[i] * one[k];
+        total = next;
+    }
+    return total;
+}
+
+TEST(MatchTotalDistribution, AgreesWithPlainConvolutionOnSmallHistories) {
+    for (const int draws : {0, 1, 2, 3, 7, 16, 40}) {
+        const std::vector<double> plain = PlainTotals(draws);
+        const MatchTotalDistribution totals(draws);
+        double atLeast = 0.0;
+        for (std::size_t m = plain.size(); m-- > 0;) {
+            atLeast += plain[m];
+            const auto matches = static_cast<std::int64_t>(m);
+            if (plain[m] < 1e-250) continue;  // dropped as negligible
+            EXPECT_NEAR(totals.Probability(matches) / plain[m], 1.0, 1e-10) << draws << " draws, total " << m;
+            EXPECT_NEAR(totals.ChanceAtLeast(matches) / atLeast, 1.0, 1e-10) << draws << " draws, total " << m;
+        }
+        EXPECT_DOUBLE_EQ(totals.ChanceAtLeast(0), 1.0);
+        EXPECT_DOUBLE_EQ(totals.ChanceAtLeast(6 * draws + 1), 0.0);
+    }
+    // Twelve matches in two draws: both picks right.
+    EXPECT_NEAR(MatchTotalDistribution(2).ChanceAtLeast(12) * kSixOfFortyTwo * kSixOfFortyTwo, 1.0, 1e-10);
+}
+
+TEST(MatchTotalDistribution, HasTheMomentsOfAWholeCalendar) {
+    constexpr int kDraws = 10958;
+    const MatchTotalDistribution totals(kDraws);
+    const double expectedMean = kDraws * kExpectedMatches;
+    double mass = 0.0;
+    double mean = 0.0;
+    double variance = 0.0;
+    for (std::int64_t m = 0; m <= 6 * kDraws; ++m) {
+        const double p = totals.Probability(m);
+        const double deviation = static_cast<double>(m) - expectedMean;
+        mass += p;
+        mean += static_cast<double>(m) * p;
+        variance += deviation * deviation * p;
+    }
+    EXPECT_NEAR(mass, 1.0, 1e-12);
+    EXPECT_NEAR(mean / expectedMean, 1.0, 1e-12);
+    // One draw's variance: 6 (6/42)(36/42)(36/41) = 1296/2009.
+    EXPECT_NEAR(variance / (kDraws * 1296.0 / 2009.0), 1.0, 1e-8);
+    // The upper tail at the mean is near one half, falling as the total grows.
+    const auto middle = static_cast<std::int64_t>(std::llround(expectedMean));
+    EXPECT_NEAR(totals.ChanceAtLeast(middle), 0.5, 0.02);
+    EXPECT_GT(totals.ChanceAtLeast(middle + 84), totals.ChanceAtLeast(middle + 168));
+    EXPECT_NEAR(totals.ChanceAtLeast(middle + 168), 0.0228, 0.003);  // two standard deviations
+}
+
+}  // namespace
+}  // namespace zt::statistics
