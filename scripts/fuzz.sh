@@ -24,6 +24,12 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan-system-libraries.supp:print_sup
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 
+# libFuzzer ends the process without taking the targets' scratch folders
+# away, so they go in the build folder, and away after the run.
+export TMPDIR=$PWD/$dir/tmp
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
+
 names=()
 for fuzzer in "$dir"/fuzzers/*; do
   name=$(basename "$fuzzer")
@@ -57,4 +63,5 @@ for i in "${!names[@]}"; do
     base64 "$crash"
   done
 done
+rm -rf "$TMPDIR"
 exit $failed
