@@ -35,3 +35,6 @@ scripts/check-code.sh build/test-plain
 echo "== release build, warnings as errors"
 cmake -S . -B build/test-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_TESTS=OFF -DZT_WERROR=ON >/dev/null
 cmake --build build/test-release -j "$jobs" --target zorvanta-analyzer
+
+echo "== fuzz targets, 60 seconds each"
+scripts/fuzz.sh 60

@@ -28,6 +28,9 @@ packages=(
   openbox           # the window manager of those tests
   x11-utils         # xprop and xwininfo, which look at the windows there
   xdotool           # activates windows and types keys there
+  clang-14          # the compiler of the fuzz build (scripts/fuzz.sh)
+  libclang-rt-14-dev  # libFuzzer and clang's sanitizer runtimes
+  llvm-14           # llvm-symbolizer, for readable fuzzer crash reports
 )
 if [ "${1:-}" = checks ]; then
   packages+=(

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The long passes of the checks that ./test.sh runs short: the crash test
+# with 2,000 kills instead of 200, and each fuzz target for ten minutes
+# instead of one, both under AddressSanitizer and UndefinedBehaviorSanitizer.
+#
+#   scripts/long-checks.sh [--kills N] [--fuzz-seconds S]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kills=2000
+fuzz_seconds=600
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --kills) kills=$2; shift 2 ;;
+    --fuzz-seconds) fuzz_seconds=$2; shift 2 ;;
+    *) echo "usage: $0 [--kills N] [--fuzz-seconds S]" >&2; exit 2 ;;
+  esac
+done
+
+scripts/install-dependencies.sh
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan-system-libraries.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+dir=build/long
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZT_WERROR=ON -DZT_SANITIZE=ON >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target zt_crash_check
+
+echo "== crash test, $kills kills"
+"$dir/tests/crash/zt_crash_check" --saver "$dir/tests/crash/zt_crash_saver" --kills "$kills"
+
+echo "== fuzz targets, $fuzz_seconds seconds each"
+scripts/fuzz.sh "$fuzz_seconds"
