@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer, and runs the whole test suite in both: under
 # ctest, one process per test, and then each test program as one process,
 # its tests shuffled, three times over. Then checks the code's format and
-# tidiness, and builds the program as the run command does, with warnings as
-# errors.
+# tidiness, and builds the program as the run command does, and the draws
+# command, with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-dependencies.sh checks
@@ -34,7 +34,7 @@ scripts/check-code.sh build/test-plain
 
 echo "== release build, warnings as errors"
 cmake -S . -B build/test-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_TESTS=OFF -DZT_WERROR=ON >/dev/null
-cmake --build build/test-release -j "$jobs" --target zorvanta-analyzer
+cmake --build build/test-release -j "$jobs" --target zorvanta-analyzer zorvanta-draws
 
 echo "== fuzz targets, 60 seconds each"
 scripts/fuzz.sh 60

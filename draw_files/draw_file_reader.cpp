@@ -444,8 +444,8 @@ std::string DescribeProblems(const FileProblems& problems, std::string_view file
     std::string text;
     for (const FileProblem& problem : problems.First) {
         text += fileName;
-        if (problem.Line > 0) text += ":" + std::to_string(problem.Line);
-        text += ": " + problem.Reason + "\n";
+        if (problem.Line > 0) text.append(":").append(std::to_string(problem.Line));
+        text.append(": ").append(problem.Reason).append("\n");
     }
     if (const auto more = problems.Count - static_cast<int>(problems.First.size()); more > 0)
         text += "and " + std::to_string(more) + " more\n";

@@ -186,7 +186,10 @@ nlohmann::ordered_json JsonValue(const Cell& cell) {
 std::string TextReport(std::span<const Table> tables) {
     RequireFittingCells(tables);
     std::string out;
-    for (const Table& table : tables) out += (out.empty() ? "" : "\n") + TextTable(table);
+    for (const Table& table : tables) {
+        if (!out.empty()) out += '\n';
+        out += TextTable(table);
+    }
     return out;
 }
 
