@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # The long passes of the checks that ./test.sh runs short: the crash test
-# with 2,000 kills instead of 200, and each fuzz target for ten minutes
-# instead of one, both under AddressSanitizer and UndefinedBehaviorSanitizer.
+# with 2,000 kills instead of 200, each fuzz target for ten minutes instead
+# of one, and the monkey test with 100 seeds of 10,000 inputs instead of 10
+# of 2,000, all under AddressSanitizer and UndefinedBehaviorSanitizer.
 #
-#   scripts/long-checks.sh [--kills N] [--fuzz-seconds S]
+#   scripts/long-checks.sh [--kills N] [--fuzz-seconds S] [--monkey-seeds N] [--monkey-events M]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 kills=2000
 fuzz_seconds=600
+monkey_seeds=100
+monkey_events=10000
 while [ $# -gt 0 ]; do
   case "$1" in
     --kills) kills=$2; shift 2 ;;
     --fuzz-seconds) fuzz_seconds=$2; shift 2 ;;
-    *) echo "usage: $0 [--kills N] [--fuzz-seconds S]" >&2; exit 2 ;;
+    --monkey-seeds) monkey_seeds=$2; shift 2 ;;
+    --monkey-events) monkey_events=$2; shift 2 ;;
+    *) echo "usage: $0 [--kills N] [--fuzz-seconds S] [--monkey-seeds N] [--monkey-events M]" >&2; exit 2 ;;
   esac
 done
 
@@ -24,10 +29,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 dir=build/long
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZT_WERROR=ON -DZT_SANITIZE=ON >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target zt_crash_check
+cmake --build "$dir" -j "$(nproc)" --target zt_crash_check zt_monkey
 
 echo "== crash test, $kills kills"
 "$dir/tests/crash/zt_crash_check" --saver "$dir/tests/crash/zt_crash_saver" --kills "$kills"
+
+echo "== monkey, $monkey_seeds seeds x $monkey_events inputs"
+QT_QPA_PLATFORM=offscreen "$dir/tests/monkey/zt_monkey" --seeds "$monkey_seeds" --events "$monkey_events"
 
 echo "== fuzz targets, $fuzz_seconds seconds each"
 scripts/fuzz.sh "$fuzz_seconds"
