@@ -2,43 +2,28 @@
 // import goes through, and a later save of the program, made against the
 // draws it read at its start, is refused with a message instead of
 // overwriting or dropping what was imported.
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "draw_files/program/running_program.h"
 #include "draw_history/draw_store.h"
 #include "draw_history/saved_draws.h"
-#include "entry/draw_entry_screen.h"
-#include "platform/message_box.h"
 #include "shell/command_ids.h"
-#include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "support/draw_lines.h"
 #include "support/saved_draws_files.h"
-#include "support/test_support.h"
 
 namespace zt::testing {
 namespace {
 
 constexpr DrawRow kBeforeImport{1, 2, 3, 4, 5, 6};
 
-struct ShownMessage {
-    std::string caption;
-    std::string text;
-};
-
-class ImportWhileRunning : public ProgramTest {
+class ImportWhileRunning : public RunningProgram {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
-        path_ = DefaultSavedDrawsPath();
+        RunningProgram::SetUp();
         // A draw the person saved in an earlier run.
         {
             SavedDraws earlier(path_);
@@ -47,65 +32,7 @@ protected:
             ASSERT_EQ(earlier.Save(209, kBeforeImport), std::nullopt);
         }
         Restart();
-        platform::SetMessageBoxObserver([this](const std::string& caption, const std::string& text) {
-            messages_.push_back({caption, text});
-        });
     }
-    void TearDown() override {
-        platform::SetMessageBoxObserver({});
-        ProgramTest::TearDown();
-    }
-
-    // Ends the program and starts it again as the program does: the saved
-    // draws are read, and the file stays open.
-    void Restart() {
-        if (MainWindow() != nullptr) MainWindow()->DestroyNow();
-        Settle();
-        ASSERT_EQ(StartProgram(), std::nullopt);
-        main_ = ConstructMainWindow();
-        main_->Create();
-        Settle();
-    }
-
-    // zorvanta-draws in a process of its own, on the same data folder.
-    int Import(const std::string& text, std::string& out) {
-        const QString file = QString::fromStdString(DataHome() + "/results.csv");
-        WriteBytes(file.toStdString(), text);
-        QProcess command;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", QString::fromStdString(DataHome()));
-        command.setProcessEnvironment(environment);
-        command.start(ZT_DRAWS_COMMAND_PATH, {"import", file});
-        if (!command.waitForFinished(30000)) return -1;
-        out = command.readAllStandardOutput().toStdString();
-        return command.exitCode();
-    }
-
-    // The draw-entry screen for the TwoYearTable row, opened as a person does.
-    DrawEntryScreen* OpenEntry(int position) {
-        AnalyzerWindow& date = OpenScreen(command::OpenScreen(screen::kEntryDate));
-        while (Program().EntryPosition < position) Click(date, command::kOneDrawAhead);
-        while (Program().EntryPosition > position) Click(date, command::kOneDrawBack);
-        Click(date, command::kOpenFollowOn);
-        return dynamic_cast<DrawEntryScreen*>(&Front());
-    }
-
-    // Chooses six numbers on the screen and presses "Save New Data and Exit".
-    void EnterAndSave(DrawEntryScreen& entry, const DrawRow& numbers) {
-        for (int slot = 0; slot < 6; ++slot)
-            if (Program().EntrySlots.Slots[static_cast<std::size_t>(slot)] != 0)
-                PressAt(entry, 41 * ((Program().EntrySlots.Slots[static_cast<std::size_t>(slot)] - 1) / 7) + 79,
-                        39 * ((Program().EntrySlots.Slots[static_cast<std::size_t>(slot)] - 1) % 7) + 158);
-        while (Program().EntrySlots.Slots != DrawRow{0, 0, 0, 0, 0, 0}) {
-            const int n = *std::max_element(Program().EntrySlots.Slots.begin(), Program().EntrySlots.Slots.end());
-            PressAt(entry, 41 * ((n - 1) / 7) + 79, 39 * ((n - 1) % 7) + 158);
-        }
-        for (const int n : numbers) PressAt(entry, 41 * ((n - 1) / 7) + 79, 39 * ((n - 1) % 7) + 158);
-        Click(entry, command::kSaveDraw);
-    }
-
-    std::string path_;
-    std::vector<ShownMessage> messages_;
 };
 
 TEST_F(ImportWhileRunning, ASaveAfterTheImportIsRefusedAndNothingIsLost) {
