@@ -2,8 +2,9 @@
 # Builds everything twice, plain and with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the whole test suite in both: under
 # ctest, one process per test, and then each test program as one process,
-# its tests shuffled. Then checks the code's format and tidiness, and builds the program as the run command does, and the draws
-# command, with warnings as errors.
+# its tests shuffled. Then checks the code's format and tidiness, builds the
+# program as the run command does and the draws command, with warnings as
+# errors, and runs the fuzz targets for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-dependencies.sh checks
