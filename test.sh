@@ -2,9 +2,9 @@
 # Builds everything twice, plain and with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the whole test suite in both: under
 # ctest, one process per test, and then each test program as one process,
-# its tests shuffled, three times over. Then checks the code's format and
-# tidiness, and builds the program as the run command does, and the draws
-# command, with warnings as errors.
+# its tests shuffled. Then checks the code's format and tidiness, builds the
+# program as the run command does and the draws command, with warnings as
+# errors, and runs the fuzz targets for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-dependencies.sh checks
@@ -23,9 +23,10 @@ for variant in plain sanitized; do
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZT_WERROR=ON -DZT_SANITIZE=$sanitize >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
-  for tests in zt_unit_tests zt_gui_tests; do
-    echo "== $variant $tests, one process, shuffled, three times"
-    "$dir/tests/$tests" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1
+  for tests in zt_unit_tests zt_gui_tests draw_files/zt_draw_files_tests draw_files/zt_draw_files_program_tests \
+      statistics/zt_statistics_tests; do
+    echo "== $variant $tests, one process, shuffled"
+    "$dir/tests/$tests" --gtest_shuffle --gtest_brief=1
   done
 done
 

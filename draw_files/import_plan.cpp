@@ -53,7 +53,7 @@ ImportPlan PlanImport(const DrawFileReading& reading, const DrawStore& history) 
     return plan;
 }
 
-std::string DescribePlan(const ImportPlan& plan) {
+std::string DescribePlan(const ImportPlan& plan, std::size_t changesListed) {
     std::string text = std::to_string(plan.Read) + " read: " + std::to_string(plan.New.size()) + " new, " +
                        std::to_string(plan.Changed.size()) + " changed, " + std::to_string(plan.Unchanged) +
                        " unchanged\n";
@@ -63,13 +63,13 @@ std::string DescribePlan(const ImportPlan& plan) {
         text += "\n";
     }
     if (!plan.Changed.empty()) text += "Changed:\n";
-    for (std::size_t i = 0; i < plan.Changed.size() && i < kReportedProblems; ++i) {
+    for (std::size_t i = 0; i < plan.Changed.size() && i < changesListed; ++i) {
         const ImportPlan::Change& change = plan.Changed[i];
         text += "  " + LongDrawDate(change.ArchiveIndex) + ": " + NumbersText(change.Now) + ", was " +
                 NumbersText(change.Was) + "\n";
     }
-    if (plan.Changed.size() > kReportedProblems)
-        text += "  and " + std::to_string(plan.Changed.size() - kReportedProblems) + " more\n";
+    if (plan.Changed.size() > changesListed)
+        text += "  and " + std::to_string(plan.Changed.size() - changesListed) + " more\n";
     return text;
 }
 

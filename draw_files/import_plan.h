@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +42,10 @@ struct ImportPlan {
 ImportPlan PlanImport(const DrawFileReading& reading, const DrawStore& history);
 
 // The plan in a few lines for the person: "312 read: 103 new, 209 changed,
-// 0 unchanged", the dates of the new draws, and the first 20 changed draws
-// with their numbers before and after, then "and N more".
-std::string DescribePlan(const ImportPlan& plan);
+// 0 unchanged", the dates of the new draws, and the first changed draws (20,
+// or as many as `changesListed`) with their numbers before and after, then
+// "and N more".
+std::string DescribePlan(const ImportPlan& plan, std::size_t changesListed = kReportedProblems);
 
 // Saves what the plan changes in one transaction of the saved draws whose
 // history it was planned against. Returns nothing when the draws are saved

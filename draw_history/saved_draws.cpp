@@ -612,9 +612,4 @@ SavedDraws& ProgramSavedDraws() {
     return savedDraws;
 }
 
-std::optional<std::string> LoadProgramSavedDraws(const std::string& path) {
-    ProgramSavedDraws() = SavedDraws(path);
-    return ProgramSavedDraws().Load(ProgramDrawStore());
-}
-
 }  // namespace zt

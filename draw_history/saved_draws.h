@@ -96,10 +96,4 @@ private:
 // The saved draws of the running program.
 SavedDraws& ProgramSavedDraws();
 
-// The start-up step before the main window prepares the draw store: points
-// ProgramSavedDraws at the path (DefaultSavedDrawsPath) and applies the file
-// to ProgramDrawStore. Returns what to tell the person when the file cannot
-// be used.
-std::optional<std::string> LoadProgramSavedDraws(const std::string& path = DefaultSavedDrawsPath());
-
 }  // namespace zt

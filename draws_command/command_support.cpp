@@ -1,6 +1,9 @@
 #include "draws_command/command_support.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <map>
 #include <variant>
 
 namespace zt {
@@ -26,6 +29,26 @@ std::optional<CalendarDate> CommandDate(const std::string& text, const std::stri
         return std::nullopt;
     }
     return std::get<CalendarDate>(date);
+}
+
+void AddFormatOption(CLI::App& command, TableFormat& format) {
+    static const std::map<std::string, TableFormat> kFormats{
+        {"text", TableFormat::Text}, {"csv", TableFormat::Csv}, {"json", TableFormat::Json}};
+    command
+        .add_option_function<std::string>(
+            "--format", [&format](const std::string& name) { format = kFormats.at(name); },
+            "text (the default) for a terminal, csv for a spreadsheet, json for a script")
+        ->check(CLI::IsMember({"text", "csv", "json"}))
+        ->option_text("text|csv|json");
+}
+
+std::string RenderedTables(std::span<const statistics::Table> tables, TableFormat format) {
+    switch (format) {
+        case TableFormat::Csv: return statistics::CsvReport(tables);
+        case TableFormat::Json: return statistics::JsonReport(tables);
+        case TableFormat::Text: break;
+    }
+    return statistics::TextReport(tables);
 }
 
 std::string NumbersColumns(const DrawRow& numbers) {

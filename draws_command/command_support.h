@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "draw_files/draw_dates.h"
 #include "draw_history/draw_store.h"
 #include "draw_history/saved_draws.h"
 #include "draws_command/draws_command.h"
+#include "statistics/report_table.h"
 
 namespace zt {
 
@@ -23,6 +25,8 @@ void AddImportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& 
 void AddExportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
 void AddListCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
 void AddCheckCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
+void AddReportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
+void AddBacktestCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run);
 
 inline constexpr const char* kCommandName = "zorvanta-draws";
 
@@ -41,6 +45,12 @@ std::optional<History> LoadHistory(const CommandStreams& streams);
 // A date given on the command line, as the files of draws write it.
 std::optional<CalendarDate> CommandDate(const std::string& text, const std::string& option,
                                         const CommandStreams& streams);
+
+// How a command prints tables of figures: for a terminal, a spreadsheet or
+// a script. `--format text|csv|json` sets it.
+enum class TableFormat { Text, Csv, Json };
+void AddFormatOption(CLI::App& command, TableFormat& format);
+std::string RenderedTables(std::span<const statistics::Table> tables, TableFormat format);
 
 // "  9 11 19 22 29 42": each number in three characters.
 std::string NumbersColumns(const DrawRow& numbers);

@@ -9,7 +9,8 @@
 namespace zt {
 namespace {
 
-constexpr std::array<CommandAdder, 4> kCommands{AddImportCommand, AddExportCommand, AddListCommand, AddCheckCommand};
+constexpr std::array<CommandAdder, 6> kCommands{AddImportCommand, AddExportCommand, AddListCommand,
+                                                AddCheckCommand,  AddReportCommand, AddBacktestCommand};
 
 }  // namespace
 

@@ -18,8 +18,9 @@ struct FileDrop {
 namespace testing {
 
 // Drops the files at these paths on the window as a person would, through
-// the toolkit's drag-and-drop events; returns whether the window took the
-// drop. A window that does not accept drops refuses it.
+// the toolkit's drag-and-drop events, and returns once the window has handled
+// them: whether it took the drop. A window that does not accept drops
+// refuses it.
 bool DropFiles(Window& window, const std::vector<std::string>& paths);
 // Drops a piece of plain text, which is not a file.
 bool DropText(Window& window, const std::string& text);

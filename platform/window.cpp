@@ -162,10 +162,13 @@ void FrameWidget::dragEnterEvent(QDragEnterEvent* event) {
     if (acceptDrops() && (event->mimeData()->hasUrls() || event->mimeData()->hasText())) event->acceptProposedAction();
 }
 
+// The window takes the files once the drop has ended, so that a handler may
+// ask the person in a modal box while the program the files came from,
+// which waits for the end of the drop, goes on.
 void FrameWidget::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
-    const FileDrop drop = DropOf(*event->mimeData());
-    owner.OnFilesDropped(drop);
+    QMetaObject::invokeMethod(
+        this, [this, drop = DropOf(*event->mimeData())] { owner.OnFilesDropped(drop); }, Qt::QueuedConnection);
 }
 
 ClientWidget::ClientWidget(Window& ownerWindow, QWidget* parent)
@@ -428,6 +431,7 @@ bool Drop(Window& window, const QMimeData& data) {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.ignore();
     QCoreApplication::sendEvent(frame, &drop);
+    QCoreApplication::sendPostedEvents(frame, QEvent::MetaCall);
     return drop.isAccepted();
 }
 

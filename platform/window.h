@@ -85,7 +85,8 @@ public:
     // while no handler takes it.
     void SendCommand(int id);
 
-    // Files dropped on the window reach OnFilesDropped while this is on.
+    // Files dropped on the window reach OnFilesDropped while this is on,
+    // just after the drop has ended.
     void AcceptFileDrops(bool accept);
 
     // Tests and tools may watch everything this window draws.

@@ -23,6 +23,7 @@ AnalyzerWindow* MainWindow() { return theMainWindow; }
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerWindow* parent, std::string title) : platform::Window(parent, std::move(title)) {
     if (parent == nullptr) theMainWindow = this;
+    AcceptFileDrops(true);
 }
 
 void AnalyzerWindow::Create() {
@@ -50,6 +51,10 @@ bool AnalyzerWindow::HandleCommand(int id, CommandSource source) {
     if (entry == nullptr) return false;
     entry->handler(*this, id);
     return true;
+}
+
+void AnalyzerWindow::OnFilesDropped(const platform::FileDrop& drop) {
+    if (theMainWindow != nullptr && theMainWindow != this) theMainWindow->OnFilesDropped(drop);
 }
 
 void AnalyzerWindow::OnDestroy() {

@@ -29,12 +29,14 @@ struct CommandEntry {
 // window (SharedCommands), and runs the handler it finds for itself.
 //
 // The program's window class: the main window and the thirteen screens derive
-// from it. Only the main window holds a picture.
+// from it. Only the main window holds a picture. Files dropped on any of them
+// go to the main window, which takes or refuses them.
 class AnalyzerWindow : public platform::Window {
 public:
     void Create() override;
     void Paint(DeviceContext& dc) override;
     bool HandleCommand(int id, CommandSource source) override;
+    void OnFilesDropped(const platform::FileDrop& drop) override;
     void OnDestroy() override;
 
     // The entry that takes the command on this window, or null.

@@ -1,5 +1,16 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+#include "draw_files/draw_file_reader.h"
+#include "draw_files/import_plan.h"
+#include "draw_history/draw_store.h"
+#include "draw_history/saved_draws.h"
+#include "platform/message_box.h"
 #include "shell/command_ids.h"
 #include "shell/help_dialogs.h"
 #include "shell/program_state.h"
@@ -8,6 +19,50 @@
 #include "shell/screen_table.h"
 
 namespace zt {
+namespace {
+
+constexpr const char* kImportCaption = "Import Draws";
+constexpr const char* kNothingImported = "Nothing was imported: the saved draws are as they were.";
+// A box lists this many problems or changed draws of a file, then "and N
+// more", so that it stays within the screen.
+constexpr std::size_t kProblemsShown = 10;
+constexpr std::size_t kChangesShown = 5;
+
+bool HasCsvName(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".csv";
+}
+
+// Why the drop is not one file of draws the program can import now.
+std::optional<std::string> DropRefusal(const platform::FileDrop& drop) {
+    if (Program().ScreenId != screen::kMainWindowOnly)
+        return std::string(
+            "Draws are imported only while no screen is open. Go back to the main window with Exit, then drop the "
+            "file on it again.");
+    if (!drop.onlyLocalFiles || drop.localPaths.empty())
+        return std::string(
+            "What was dropped is not a file on this computer. Only a CSV file of draws can be imported.");
+    if (drop.localPaths.size() > 1)
+        return "Only one file at a time can be imported, and " + std::to_string(drop.localPaths.size()) +
+               " were dropped. Drop a single CSV file of draws.";
+    const std::filesystem::path path(drop.localPaths.front());
+    if (!HasCsvName(path))
+        return path.filename().string() + " is not a CSV file: only files whose names end in .csv can be imported.";
+    return std::nullopt;
+}
+
+FileProblems FirstShown(FileProblems problems) {
+    if (problems.First.size() > kProblemsShown) problems.First.resize(kProblemsShown);
+    return problems;
+}
+
+void Refuse(platform::Window* owner, const std::string& text) {
+    platform::ShowMessageBox(owner, kImportCaption, text, platform::MessageIcon::Stop);
+}
+
+}  // namespace
 
 AnalyzerMainWindow::AnalyzerMainWindow() : AnalyzerWindow(nullptr, DescribeScreen(screen::kMainWindowOnly).title) {
     const ScreenDescription& description = DescribeScreen(screen::kMainWindowOnly);
@@ -38,6 +93,60 @@ void AnalyzerMainWindow::ExitProgram(int) {
 }
 
 void AnalyzerMainWindow::About(int id) { AboutCommand(*this, id); }
+
+void AnalyzerMainWindow::OnFilesDropped(const platform::FileDrop& drop) {
+    if (const std::optional<std::string> refusal = DropRefusal(drop)) {
+        platform::ShowMessageBox(InFront(), kImportCaption, *refusal);
+        return;
+    }
+    ImportDrawFile(drop.localPaths.front());
+}
+
+// The file is planned against the history every screen shows, and saved
+// only if the saved draws are still those that history was read from; a
+// failure leaves the file, the history and the screens as they were.
+void AnalyzerMainWindow::ImportDrawFile(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    SavedDraws& saved = ProgramSavedDraws();
+    if (const std::optional<std::string>& unusable = saved.Refusal()) {
+        Refuse(this, "The draws of " + name + " cannot be imported: the saved draws in the file\n" + saved.Path() +
+                         "\ncould not be used when the program started because " + *unusable +
+                         ".\n\nNothing is saved to that file until the program is started again.");
+        return;
+    }
+    const std::variant<DrawFileReading, std::string> reading = ReadDrawFileAt(path);
+    if (const auto* unreadable = std::get_if<std::string>(&reading)) {
+        Refuse(this, name + " cannot be read: " + *unreadable + ".\n\n" + kNothingImported);
+        return;
+    }
+    const ImportPlan plan = PlanImport(std::get<DrawFileReading>(reading), ProgramDrawStore());
+    if (plan.Refused()) {
+        // Every line of the description ends with a line end.
+        Refuse(this, DescribeProblems(FirstShown(plan.Problems), name) + "\n" + kNothingImported);
+        return;
+    }
+    const std::string summary = name + ": " + DescribePlan(plan, kChangesShown);
+    if (plan.ChangesNothing()) {
+        platform::ShowMessageBox(this, kImportCaption, summary + "\nThe history holds every draw of the file already.");
+        return;
+    }
+    if (!platform::AskYesNo(this, kImportCaption,
+                            summary + "\nImport these draws into the saved draws? Every screen then shows them."))
+        return;
+    if (const std::optional<std::string> problem = ApplyImport(plan, saved)) {
+        Refuse(this, *problem + "\n\n" + kNothingImported);
+        return;
+    }
+    const std::optional<std::string> reloadProblem = ReloadDrawHistory();
+    Program().FollowHistory(ProgramDrawStore());
+    if (reloadProblem) {
+        platform::ShowMessageBox(this, "Saved Draws", *reloadProblem);
+        return;
+    }
+    platform::ShowMessageBox(this, kImportCaption,
+                             "The draws of " + name + " are saved: " + std::to_string(plan.New.size()) + " new, " +
+                                 std::to_string(plan.Changed.size()) + " changed. Every screen shows them now.");
+}
 
 AnalyzerWindow* ConstructMainWindow() { return new AnalyzerMainWindow(); }
 

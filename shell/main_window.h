@@ -1,15 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "shell/analyzer_window.h"
 
 namespace zt {
 
 // The main window: the picture, the ten buttons that open screens 1 to 10
 // while no screen is open, "Exit Program", and the About and help items of
-// its menu.
+// its menu. One CSV file of draws dropped on it while no screen is open is
+// imported once the person has seen what it changes and said Yes; any other
+// drop is refused with a message that says why.
 class AnalyzerMainWindow : public AnalyzerWindow {
 public:
     AnalyzerMainWindow();
+    void OnFilesDropped(const platform::FileDrop& drop) override;
 
 protected:
     std::span<const CommandEntry> OwnCommands() const override;
@@ -18,6 +23,9 @@ private:
     void Open(int id);
     void ExitProgram(int id);
     void About(int id);
+    // Reads and checks the whole file against the history, asks, and saves
+    // its draws in one go; then every screen shows the new history.
+    void ImportDrawFile(const std::string& path);
 };
 
 // Constructs the main window as the program starts, after StartProgram; the

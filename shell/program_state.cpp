@@ -11,6 +11,14 @@ void ProgramState::Reset(std::uint32_t randomSeed) {
     RandomSet = GenerateRandomSet(randomSeed);
 }
 
+void ProgramState::FollowHistory(const DrawStore& store) {
+    DrawCursor = 0;
+    CursorLimit = store.TotalDraws;
+    EntryPosition = kRingSlots;
+    EntryAnchor = store.TotalDraws;
+    EntrySlots = DrawEntry{};
+}
+
 ProgramState& Program() {
     static ProgramState state;
     return state;
@@ -34,6 +42,7 @@ std::optional<std::string> ReloadDrawHistory() {
 std::optional<std::string> StartProgram() {
     std::optional<std::string> problem = ReloadDrawHistory();
     Program().Reset(RandomSeedFromClock());
+    Program().FollowHistory(ProgramDrawStore());
     return problem;
 }
 

@@ -30,6 +30,10 @@ struct ProgramState {
 
     // Everything as the program starts, with a random set drawn from the seed.
     void Reset(std::uint32_t randomSeed);
+    // The places on the history as the program starts them for this prepared
+    // store: the cursor on the first draw, the limit and anchor at
+    // TotalDraws, the entry on the newest draw and no draw being entered.
+    void FollowHistory(const DrawStore& store);
 };
 
 // The state of the running program.
@@ -47,7 +51,8 @@ std::optional<std::string> ReloadDrawHistory();
 
 // The start of the program before its main window is made: the draw history
 // as ReloadDrawHistory builds it, and the state reset with a first random set
-// seeded from the clock. Returns what ReloadDrawHistory returns.
+// seeded from the clock and following that history. Returns what
+// ReloadDrawHistory returns.
 std::optional<std::string> StartProgram();
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 #include "statistics/pairs.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -49,12 +50,16 @@ std::vector<PairRow> PairTable(const PairCounts& counts, int draws) {
     std::vector<PairRow> rows;
     std::vector<double> pValues;
     rows.reserve(counts.size());
+    // The 861 pairs share few distinct counts: each count's p-value is worked out once.
+    std::map<int, double> pValueOfCount;
     for (int index = 0; index < kPairCount; ++index) {
         PairRow row;
         row.Pair = PairAt(index);
         row.Count = counts[static_cast<std::size_t>(index)];
         row.Expected = ExpectedPairCount(draws);
-        row.PValue = BinomialTwoSidedPValue(row.Count, draws, kPairShare);
+        const auto [known, isNew] = pValueOfCount.try_emplace(row.Count);
+        if (isNew) known->second = BinomialTwoSidedPValue(row.Count, draws, kPairShare);
+        row.PValue = known->second;
         rows.push_back(row);
         pValues.push_back(row.PValue);
     }

@@ -111,7 +111,9 @@ TEST_F(DrawsCommand, EveryCommandHasHelpAndTheVersionIsShown) {
                                                       {"import", "--help"},
                                                       {"export", "--help"},
                                                       {"list", "--help"},
-                                                      {"check", "--help"}}) {
+                                                      {"check", "--help"},
+                                                      {"report", "--help"},
+                                                      {"backtest", "--help"}}) {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.Status, 0) << arguments[0];
         EXPECT_NE(outcome.Out.find("Usage:"), std::string::npos) << outcome.Out;
@@ -251,8 +253,12 @@ TEST_F(DrawsCommand, SavedDrawsTheProgramWouldNotUseAreLeftAloneByEveryCommand) 
     const std::string garbage(3000, '\x7f');
     WriteBytes(databasePath_, garbage);
     const std::string file = File("good.csv", Line(209, {1, 2, 3, 4, 5, 6}));
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"import", file}, {"export"}, {"list"}, {"check", "1", "2", "3", "4", "5", "6"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"import", file},
+                                                      {"export"},
+                                                      {"list"},
+                                                      {"check", "1", "2", "3", "4", "5", "6"},
+                                                      {"report"},
+                                                      {"backtest"}}) {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.Status, 2) << arguments[0];
         EXPECT_EQ(outcome.Out, "");

@@ -86,6 +86,8 @@ TEST_F(FileDropTest, TheDropSaysWhichLocalFilesCameAndWhetherThatWasAll) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mixed, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame, &drop);
+    EXPECT_EQ(window_->drops.size(), 2u) << "the window takes the files once the drop has ended";
+    Settle();
     ASSERT_EQ(window_->drops.size(), 3u);
     EXPECT_EQ(window_->drops[2].localPaths, std::vector<std::string>{"/tmp/a.csv"});
     EXPECT_FALSE(window_->drops[2].onlyLocalFiles);

@@ -78,6 +78,7 @@ protected:
         setenv("XDG_DATA_HOME", previous_.c_str(), 1);
         ProgramSavedDraws() = SavedDraws(DefaultSavedDrawsPath());
         ReloadDrawHistory();
+        Program().FollowHistory(ProgramDrawStore());
     }
 
     QTemporaryDir dataHome_;
@@ -111,6 +112,14 @@ TEST_F(DrawHistoryTest, AReloadWhileRunningTakesInTheDrawsTheFileGainedMeanwhile
     EXPECT_EQ(store.TwoYearTable[kNewDrawRow], DrawRow{});
     // And the program saves to the file again after it.
     EXPECT_EQ(ProgramSavedDraws().Save(210, DrawRow{13, 14, 15, 16, 17, 18}), std::nullopt);
+}
+
+TEST_F(DrawHistoryTest, TheStartPutsTheDateScreensOnTheHistoryItRead) {
+    ASSERT_EQ(SavedDraws(DefaultSavedDrawsPath()).Save(209, DrawRow{1, 2, 3, 4, 5, 6}), std::nullopt);
+    ASSERT_EQ(StartProgram(), std::nullopt);
+    EXPECT_EQ(Program().CursorLimit, 210);
+    EXPECT_EQ(Program().EntryAnchor, 210);
+    EXPECT_EQ(Program().EntryPosition, kRingSlots);
 }
 
 TEST_F(DrawHistoryTest, AFileItCannotUseLeavesTheBuiltInDrawsAndTheFileAlone) {

@@ -1,0 +1,157 @@
+// Times `zorvanta-draws report --period all` and `zorvanta-draws backtest`
+// over saved draws of the whole calendar (10,958 draws), beside one pass over
+// the same history that counts the numbers, measured in the same run: the
+// history read as every command reads it (the built-in draws with the saved
+// ones on top) and the count of every number of every draw. The back-test is
+// also timed over the first 1,000 and 5,000 draws of the calendar, to show
+// how its cost grows with the draws.
+//
+//   zt_report_bench [rounds, default 15]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/draws/calendar_draws.h"
+#include "draws_command/command_support.h"
+#include "draws_command/draws_command.h"
+#include "draws_command/history_report.h"
+#include "statistics/draws.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "zt_report_bench: %s failed\n", what);
+        std::exit(1);
+    }
+}
+
+// Runs the command in this process; returns the length of what it printed.
+std::size_t Command(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "zorvanta-draws");
+    std::vector<const char*> argv;
+    argv.reserve(arguments.size());
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = zt::RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
+    if (status != 0) std::fprintf(stderr, "%s", err.str().c_str());
+    Check(status == 0, arguments[1].c_str());
+    return out.str().size();
+}
+
+// The saved draws of a data folder of its own: the first `draws` of the calendar.
+void SaveCalendar(const std::string& home, const std::vector<zt::IndexedDraw>& calendar, std::size_t draws) {
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    zt::SavedDraws saved(zt::DefaultSavedDrawsPath());
+    zt::DrawStore store = zt::DrawStore::Shipped();
+    Check(!saved.Load(store).has_value(), "load");
+    const std::vector<zt::IndexedDraw> first(calendar.begin(), calendar.begin() + static_cast<std::ptrdiff_t>(draws));
+    Check(!saved.SaveDraws(first).has_value(), "save");
+}
+
+// The history read as the commands read it, and one pass counting its numbers.
+long LoadAndCount() {
+    std::istringstream in;
+    std::ostringstream out;
+    const std::optional<zt::History> history = zt::LoadHistory({in, out, out});
+    Check(history.has_value(), "the history");
+    const zt::statistics::NumberCounts counts = zt::statistics::CountNumbers(history->Store.DrawArchive);
+    return counts[17] + static_cast<long>(history->Store.DrawArchive.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    std::string scratch = (fs::temp_directory_path() / "zt-report-bench-XXXXXX").string();
+    Check(mkdtemp(scratch.data()) != nullptr, "mkdtemp");
+
+    const std::vector<zt::IndexedDraw> calendar = zt::bench::WholeCalendar();
+    const std::vector<std::size_t> sizes{1000, 5000, calendar.size()};
+    for (const std::size_t size : sizes) SaveCalendar(scratch + "/home-" + std::to_string(size), calendar, size);
+
+    // The report and its baseline alternate, round by round.
+    const std::string whole = scratch + "/home-" + std::to_string(calendar.size());
+    setenv("XDG_DATA_HOME", whole.c_str(), 1);
+    std::vector<double> passes, reports, inMemoryPasses, inMemoryReports;
+    long checksum = 0;
+    std::istringstream in;
+    std::ostringstream out;
+    const std::optional<zt::History> history = zt::LoadHistory({in, out, out});
+    Check(history.has_value(), "the history");
+    for (int round = 0; round < rounds; ++round) {
+        auto start = Clock::now();
+        checksum += LoadAndCount();
+        passes.push_back(Milliseconds(start));
+
+        start = Clock::now();
+        checksum += static_cast<long>(Command({"report", "--period", "all"}));
+        reports.push_back(Milliseconds(start));
+
+        start = Clock::now();
+        checksum += zt::statistics::CountNumbers(history->Store.DrawArchive)[1];
+        inMemoryPasses.push_back(Milliseconds(start));
+
+        start = Clock::now();
+        checksum += static_cast<long>(
+            zt::RenderedTables(zt::ReportTables(history->Store, zt::kSinceFirstDraw, {}), zt::TableFormat::Text)
+                .size());
+        inMemoryReports.push_back(Milliseconds(start));
+    }
+
+    std::vector<double> backtests;
+    const int backtestRounds = std::max(1, rounds / 3);
+    for (const std::size_t size : sizes) {
+        const std::string home = scratch + "/home-" + std::to_string(size);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        std::vector<double> times;
+        for (int round = 0; round < backtestRounds; ++round) {
+            const auto start = Clock::now();
+            checksum += static_cast<long>(Command({"backtest"}));
+            times.push_back(Milliseconds(start));
+        }
+        backtests.push_back(Median(times));
+    }
+
+    std::printf("%d rounds over %zu draws (checksum %ld), median times:\n", rounds, calendar.size(), checksum);
+    std::printf("  read the history and count its numbers   %8.3f ms\n", Median(passes));
+    std::printf("  zorvanta-draws report --period all       %8.3f ms   report / pass %6.2f (goal 5)\n", Median(reports),
+                Median(reports) / Median(passes));
+    std::printf("  of which, in memory: count the numbers   %8.3f ms\n", Median(inMemoryPasses));
+    std::printf("            the report's figures and text  %8.3f ms   report / count %6.1f\n", Median(inMemoryReports),
+                Median(inMemoryReports) / Median(inMemoryPasses));
+    std::printf("zorvanta-draws backtest, all four ways of picking, %d rounds:\n", backtestRounds);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const double scored = static_cast<double>(sizes[i] - zt::kRingSlots);
+        std::printf("  %6zu draws (%5.0f scored)  %8.2f ms  %6.2f us a scored draw  x%5.2f the time at %zu\n", sizes[i],
+                    scored, backtests[i], 1000.0 * backtests[i] / scored, backtests[i] / backtests[0], sizes[0]);
+    }
+    std::printf(
+        "  linear growth gives x%.2f at %zu draws and x%.2f at %zu (by the draws scored)\n",
+        static_cast<double>(sizes[1] - zt::kRingSlots) / static_cast<double>(sizes[0] - zt::kRingSlots), sizes[1],
+        static_cast<double>(sizes[2] - zt::kRingSlots) / static_cast<double>(sizes[0] - zt::kRingSlots), sizes[2]);
+    fs::remove_all(scratch);
+    return 0;
+}

@@ -1,0 +1,127 @@
+#include "draws_command/history_backtest.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "analyses/frequency.h"
+#include "analyses/overdue.h"
+#include "analyses/periods.h"
+#include "draw_files/draw_dates.h"
+#include "statistics/matches.h"
+#include "statistics/report_tables.h"
+
+namespace zt {
+namespace {
+
+using statistics::Cell;
+using statistics::ColumnKind;
+using statistics::Table;
+
+// The draws before the draw being scored, as a prepared draw store. The walk
+// forward asks for one draw more each time, which costs one PutDraw and one
+// PrepareDrawStore (the 208 rows of TwoYearTable), never a whole new store,
+// so a back-test grows linearly with the draws. Before its first 208 draws
+// the store's ring holds empty rows, which the analyses count as no number.
+class StoreOfDrawsBefore {
+public:
+    StoreOfDrawsBefore() { Restart(nullptr); }
+
+    const DrawStore& For(std::span<const DrawRow> earlier) {
+        if (earlier.data() != source_ || earlier.size() < store_.DrawArchive.size()) Restart(earlier.data());
+        if (earlier.size() == store_.DrawArchive.size()) return store_;
+        for (std::size_t index = store_.DrawArchive.size(); index < earlier.size(); ++index)
+            if (!store_.PutDraw(static_cast<int>(index), earlier[index]))
+                throw std::invalid_argument("more draws than the calendar holds");
+        store_.PrepareDrawStore();
+        return store_;
+    }
+
+private:
+    void Restart(const DrawRow* source) {
+        store_ = DrawStore{};
+        // No draw yet: the first one put goes to slot 1.
+        store_.Ring.NewestSlot = 0;
+        store_.Ring.CycleCount = 0;
+        store_.PrepareDrawStore();
+        source_ = source;
+    }
+
+    DrawStore store_;
+    const DrawRow* source_ = nullptr;
+};
+
+using Scores = std::array<double, statistics::kNumberCount + 1>;
+
+Scores TwoYearCounts(const DrawStore& store) {
+    const FrequencyAnalysis frequency = AnalyzeFrequency(store, kTwoYears);
+    Scores scores{};
+    for (std::size_t n = 1; n < scores.size(); ++n) scores[n] = frequency.counts[n];
+    return scores;
+}
+
+DrawRow MostFrequent(const DrawStore& store) { return statistics::HighestSix(TwoYearCounts(store)); }
+DrawRow LeastFrequent(const DrawStore& store) { return statistics::LowestSix(TwoYearCounts(store)); }
+DrawRow MostOverdue(const DrawStore& store) { return statistics::HighestSix(AnalyzeOverdue(store).ratings); }
+
+statistics::Strategy FromAnalysis(DrawRow (*pick)(const DrawStore&)) {
+    auto before = std::make_shared<StoreOfDrawsBefore>();
+    return [before, pick](std::span<const DrawRow> earlier) { return pick(before->For(earlier)); };
+}
+
+Table ScoredTable(std::span<const DrawRow> history, std::size_t firstScored, std::uint64_t seed) {
+    const auto first = static_cast<int>(firstScored);
+    const auto draws = static_cast<int>(history.size() - firstScored);
+    Table table{"scored",
+                "Back-test: " + std::to_string(draws) + (draws == 1 ? " draw" : " draws") +
+                    " scored, each pick made from the draws before it",
+                {},
+                {},
+                {}};
+    table.Columns = {{"from", "From", ColumnKind::Text, 0, {}},
+                     {"to", "To", ColumnKind::Text, 0, {}},
+                     {"draws", "Draws", ColumnKind::Integer, 0, {}},
+                     {"seed", "Seed", ColumnKind::Integer, 0, {}}};
+    table.Rows.push_back({Cell(IsoDate(first)), Cell(IsoDate(static_cast<int>(history.size()) - 1)),
+                          Cell(std::int64_t{draws}), Cell(static_cast<std::int64_t>(seed))});
+    table.Notes = {
+        "frequent picks the six numbers drawn most often in the 208 draws before (the Frequency Analyzer's two "
+        "years), rare the six drawn least often, overdue the six with the highest 'OVERDUE' rating (the "
+        "'OVERDUE' Chart's, over the same 208 draws), each with ties to the lower number; random picks six at "
+        "random from the seed, the same six for the same seed."};
+    return table;
+}
+
+}  // namespace
+
+statistics::Strategy NamedStrategy(std::string_view name, std::uint64_t seed) {
+    if (name == "frequent") return FromAnalysis(MostFrequent);
+    if (name == "rare") return FromAnalysis(LeastFrequent);
+    if (name == "overdue") return FromAnalysis(MostOverdue);
+    if (name == "random") return statistics::RandomStrategy(seed);
+    throw std::invalid_argument("no strategy " + std::string(name));
+}
+
+std::vector<Table> BacktestTables(std::span<const DrawRow> history, std::size_t firstScored,
+                                  std::span<const std::string> strategies, std::uint64_t seed) {
+    if (firstScored >= history.size()) throw std::invalid_argument("no draw to score");
+    std::vector<statistics::Strategy> picks;
+    picks.reserve(strategies.size());
+    for (const std::string& name : strategies) picks.push_back(NamedStrategy(name, seed));
+    const std::vector<statistics::MatchTally> tallies = statistics::WalkForward(history, firstScored, picks);
+
+    const statistics::MatchTotalDistribution randomTotals(static_cast<int>(history.size() - firstScored));
+    std::vector<statistics::BacktestSummary> summaries;
+    summaries.reserve(tallies.size());
+    for (const statistics::MatchTally& tally : tallies)
+        summaries.push_back(statistics::SummariseBacktest(tally, randomTotals));
+
+    std::vector<Table> tables;
+    tables.push_back(ScoredTable(history, firstScored, seed));
+    tables.push_back(statistics::BacktestTable(strategies, summaries, "Matches a draw, by the way of picking"));
+    tables.push_back(
+        statistics::MatchDistributionTable(strategies, summaries, "Draws by the numbers matched, beside chance"));
+    return tables;
+}
+
+}  // namespace zt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw_history/draw_store.h"
+#include "statistics/backtest.h"
+#include "statistics/report_table.h"
+
+namespace zt {
+
+// The figures of `zorvanta-draws backtest`: each way of picking six numbers
+// replayed draw by draw over the history, every pick made from the draws
+// before the draw it is scored on. The picks that follow a screen ask that
+// screen's analysis, over a draw store of the draws before, built as the
+// program builds its own. This unit reads nothing and prints nothing.
+
+// The ways of picking, in the order the back-test shows them:
+//   frequent  the six drawn most often in the 208 draws before (the
+//             Frequency Analyzer's two years), ties to the lower number
+//   rare      the six drawn least often there, ties to the lower number
+//   overdue   the six highest ratings of the 'OVERDUE' Chart, ties likewise
+//   random    six at random, reproducibly from the seed
+inline constexpr std::array<std::string_view, 4> kStrategyNames{"frequent", "rare", "overdue", "random"};
+
+// The strategy of that name (one of kStrategyNames); the seed serves the
+// random one. Throws std::invalid_argument for any other name.
+statistics::Strategy NamedStrategy(std::string_view name, std::uint64_t seed);
+
+// The draws the picks have before the first draw scored by default: two
+// years, so that the first pick sees as many draws as the screens do.
+inline constexpr std::size_t kDrawsBeforeFirstScored = kRingSlots;
+
+// The back-test's tables over the history (every draw, oldest first) from
+// the archive index `firstScored` (below the history's size) to the newest
+// draw, for the named strategies in the order given. Keys: scored, backtest,
+// match_distribution.
+std::vector<statistics::Table> BacktestTables(std::span<const DrawRow> history, std::size_t firstScored,
+                                              std::span<const std::string> strategies, std::uint64_t seed);
+
+}  // namespace zt

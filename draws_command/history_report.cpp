@@ -1,0 +1,215 @@
+#include "draws_command/history_report.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "analyses/conjunction.h"
+#include "analyses/frequency.h"
+#include "analyses/overdue.h"
+#include "analyses/regression.h"
+#include "analyses/skipping.h"
+#include "draw_files/draw_dates.h"
+#include "statistics/gaps.h"
+#include "statistics/number_table.h"
+#include "statistics/pairs.h"
+#include "statistics/report_tables.h"
+#include "statistics/uniformity.h"
+
+namespace zt {
+namespace {
+
+using statistics::Cell;
+using statistics::ColumnKind;
+using statistics::Table;
+
+// A draw that holds a given number holds each of the other 41 with the
+// chance 5/41.
+constexpr double kTogetherShare = 5.0 / 41.0;
+constexpr double kDrawShare = 1.0 / 7.0;
+
+const ReportPeriod& PeriodOf(int period) {
+    for (const ReportPeriod& p : kReportPeriods)
+        if (p.Number == period) return p;
+    throw std::invalid_argument("no period " + std::to_string(period));
+}
+
+Cell Int(std::int64_t value) { return value; }
+Cell Text(std::string_view text) { return std::string(text); }
+
+// A figure as a screen writes it, "  0.6478", "{41.958%}" or "16.67%", read
+// back, so that the report shows the screen's own rounding; NaN for a text
+// without a figure, such as "--.---".
+double ScreenFigure(std::string_view text) {
+    const std::size_t first = text.find_first_of("-0123456789");
+    if (first == std::string_view::npos) return std::numeric_limits<double>::quiet_NaN();
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + first, text.data() + text.size(), value);
+    if (result.ec != std::errc()) return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
+statistics::NumberCounts PeriodCounts(const DrawStore& store, int period) {
+    if (FindPeriod(period) == nullptr) return statistics::CountNumbers(PeriodDraws(store, period));
+    const FrequencyAnalysis frequency = AnalyzeFrequency(store, period);
+    statistics::NumberCounts counts{};
+    for (std::size_t n = 1; n < counts.size(); ++n) counts[n] = frequency.counts[n];
+    return counts;
+}
+
+Table DrawsLookedAtTable(const DrawStore& store, const ReportPeriod& period, int draws) {
+    const int first = PeriodFirstIndex(store, period.Number);
+    Table table{"period",
+                "Zorvanta Analyzer report: " + std::string(period.Name) + ", " + std::to_string(draws) + " draws",
+                {},
+                {},
+                {}};
+    table.Columns = {{"period", "Period", ColumnKind::Text, 0, {}},
+                     {"name", "Name", ColumnKind::Text, 0, {}},
+                     {"draws", "Draws", ColumnKind::Integer, 0, {}},
+                     {"from", "From", ColumnKind::Text, 0, {}},
+                     {"to", "To", ColumnKind::Text, 0, {}}};
+    table.Rows.push_back(
+        {Text(period.Option), Text(period.Name), Int(draws), IsoDate(first), IsoDate(first + draws - 1)});
+    table.Notes = {
+        "Every figure below sets the draws of the period beside what fair draws make: each draw six different "
+        "numbers from 1 to 42, every set of six as likely as any other, whatever was drawn before."};
+    return table;
+}
+
+Table RegressionTable(const RegressionAnalysis& regression, int testedNumber) {
+    Table table{"regression",
+                "Number " + std::to_string(testedNumber) + " over each period, as the Regression Analyzer shows it",
+                {},
+                {},
+                {}};
+    table.Columns = {{"period", "Period", ColumnKind::Text, 0, {}},
+                     {"draws", "Draws", ColumnKind::Integer, 0, {}},
+                     {"drawn", "Drawn", ColumnKind::Integer, 0, {}},
+                     {"frequency_percent", "Freq %", ColumnKind::Decimal, 2, {}},
+                     {"regression_factor", "Reg. factor", ColumnKind::Decimal, 2, {}},
+                     {"correlation", "Correlation", ColumnKind::Decimal, 4, {}},
+                     {"correlation_squared_percent", "Cor^2 %", ColumnKind::Decimal, 3, {}}};
+    for (std::size_t p = 0; p < regression.periods.size(); ++p) {
+        const RegressionPeriod& fit = regression.periods[p];
+        table.Rows.push_back({Text(kPeriods[p].name), Int(fit.n), Int(std::lround(fit.meanY * fit.n)),
+                              ScreenFigure(fit.frequencyText), ScreenFigure(fit.factorText),
+                              ScreenFigure(fit.coefficientText), ScreenFigure(fit.percentText)});
+    }
+    table.Notes = {
+        "Freq is the share of the period's draws that held the number; fair draws hold it in 14.29% (6 in 42). "
+        "Reg. factor is 1000 times the fitted change per draw of that share over the period, Correlation that of "
+        "drawn or not with the draw's place in the period (-- when the number was drawn in none or all of them). "
+        "In fair draws both wander about 0, and neither says anything about the next draw."};
+    return table;
+}
+
+Table ConjunctionTable(const statistics::NumberCounts& together, int drawn, int draws, int testedNumber,
+                       const ReportPeriod& period) {
+    const std::string tested = std::to_string(testedNumber);
+    Table table{"conjunction", "Numbers drawn together with " + tested + ", " + std::string(period.Name), {}, {}, {}};
+    table.Columns = {{"number", "Number", ColumnKind::Integer, 0, {}},
+                     {"count", "Together", ColumnKind::Integer, 0, {}},
+                     {"expected", "Expected", ColumnKind::Decimal, 2, {}}};
+    for (int n = 1; n <= statistics::kNumberCount; ++n)
+        if (n != testedNumber)
+            table.Rows.push_back({Int(n), Int(together[static_cast<std::size_t>(n)]), drawn * kTogetherShare});
+    table.Notes = {tested + " was drawn in " + std::to_string(drawn) + " of the " + std::to_string(draws) +
+                   " draws. Together is how many of those draws also held the number, as the Conjunction Analyzer "
+                   "counts them; Expected is " +
+                   std::to_string(drawn) + " times 5/41, the chance that a draw holding " + tested +
+                   " holds a given other number."};
+    return table;
+}
+
+Table SkippingTable(const SkipBins& bins, int testedNumber, const ReportPeriod& period) {
+    const std::string tested = std::to_string(testedNumber);
+    Table table{
+        "skipping", "Draws skipped by " + tested + " before it came back, " + std::string(period.Name), {}, {}, {}};
+    table.Columns = {{"skip", "Skip", ColumnKind::Integer, 0, {}},
+                     {"times", "Times", ColumnKind::Integer, 0, {}},
+                     {"chance", "Fair chance", ColumnKind::Probability, 0, {}}};
+    const auto last = static_cast<std::size_t>(kSkipBinCount - 1);
+    for (std::size_t skip = 0; skip < bins.size(); ++skip) {
+        if (bins[skip] == 0) continue;
+        const double longer = std::pow(statistics::kMissShare, static_cast<double>(skip));
+        table.Rows.push_back(
+            {Int(static_cast<std::int64_t>(skip)), Int(bins[skip]), skip == last ? longer : longer * kDrawShare});
+    }
+    table.Notes = {"As the Skipping Habit Table counts them: each drawing of " + tested +
+                   " in the period after that many draws without it, and the draws since its last drawing. Skip 99 "
+                   "stands for 99 or more. Fair chance is the chance of a skip of exactly that length in fair draws, "
+                   "(6/7)^skip times 1/7 (for 99, of 99 or more); only skips that happened are listed."};
+    return table;
+}
+
+}  // namespace
+
+std::span<const DrawRow> PeriodDraws(const DrawStore& store, int period) {
+    if (const Period* facts = FindPeriod(period))
+        return std::span(store.TwoYearTable)
+            .subspan(static_cast<std::size_t>(facts->firstRow), static_cast<std::size_t>(facts->drawCount));
+    if (period != kSinceFirstDraw) throw std::invalid_argument("no period " + std::to_string(period));
+    return std::span(store.DrawArchive).first(static_cast<std::size_t>(SkippingDrawCount(store)));
+}
+
+int PeriodFirstIndex(const DrawStore& store, int period) {
+    if (const Period* facts = FindPeriod(period)) return store.EntryArchiveIndex(facts->firstRow);
+    return 0;
+}
+
+std::vector<Table> ReportTables(const DrawStore& store, int period, std::optional<int> testedNumber) {
+    const ReportPeriod& chosen = PeriodOf(period);
+    const std::span<const DrawRow> draws = PeriodDraws(store, period);
+    const int drawCount = static_cast<int>(draws.size());
+    const statistics::NumberCounts counts = PeriodCounts(store, period);
+    const statistics::PairCounts pairs = statistics::CountPairs(draws);
+    const OverdueAnalysis overdue = AnalyzeOverdue(store);
+    const std::string name(chosen.Name);
+
+    std::vector<Table> tables;
+    tables.push_back(DrawsLookedAtTable(store, chosen, drawCount));
+    tables.push_back(statistics::NumbersTable(statistics::NumberTable(counts, drawCount),
+                                              "How often each number was drawn, " + name));
+    tables.push_back(statistics::UniformityTable(statistics::UniformityTest(counts, drawCount),
+                                                 "Are the 42 counts as even as fair draws make them? " + name));
+    const std::vector<statistics::PairRow> pairRows = statistics::PairTable(pairs, drawCount);
+    tables.push_back(statistics::PairsTable(statistics::MostFrequentPairs(pairRows, 10),
+                                            "The 10 pairs drawn together most often, " + name));
+    Table gaps = statistics::GapsTable(statistics::GapTable(PeriodDraws(store, kSinceFirstDraw)), overdue.ratings,
+                                       "Draws since each number was last drawn, over the whole history");
+    gaps.Notes.insert(gaps.Notes.begin() + 1,
+                      "The 'OVERDUE' rating is the one the 'OVERDUE' Chart draws, from the last 208 draws whatever "
+                      "the period, the recent ones weighing more: higher for a number drawn less often of late. "
+                      "The chart scales the highest to about 10.");
+    tables.push_back(std::move(gaps));
+    if (!testedNumber) return tables;
+
+    const int tested = *testedNumber;
+    tables.push_back(RegressionTable(AnalyzeRegression(store, tested), tested));
+    if (FindPeriod(period) != nullptr) {
+        const ConjunctionAnalysis conjunction = AnalyzeConjunction(store, tested, period);
+        statistics::NumberCounts together{};
+        for (std::size_t n = 1; n < together.size(); ++n) together[n] = conjunction.counts[n];
+        tables.push_back(ConjunctionTable(together, conjunction.drawnCount, drawCount, tested, chosen));
+    } else {
+        // The Conjunction Analyzer has no period of every draw: the pairs of
+        // the history give the same counts.
+        statistics::NumberCounts together{};
+        for (int n = 1; n <= statistics::kNumberCount; ++n)
+            if (n != tested)
+                together[static_cast<std::size_t>(n)] =
+                    pairs[static_cast<std::size_t>(statistics::PairIndex(tested, n))];
+        tables.push_back(
+            ConjunctionTable(together, counts[static_cast<std::size_t>(tested)], drawCount, tested, chosen));
+    }
+    tables.push_back(SkippingTable(CountSkips(store, tested, period), tested, chosen));
+    return tables;
+}
+
+}  // namespace zt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "analyses/periods.h"
+#include "draw_history/draw_store.h"
+#include "statistics/report_table.h"
+
+namespace zt {
+
+// The figures of `zorvanta-draws report`: the draws of one period set beside
+// what fair draws give, and for one number the figures of the Regression
+// Analyzer, the Conjunction Analyzer and the Skipping Habit Table. The
+// figures come from the analyses the screens draw; this unit only picks the
+// draws of the period and lays the figures out as tables. It reads nothing
+// and prints nothing.
+
+// A period of the report by its number on the screens: 1 to 5 the screens'
+// own (two years, the last 208 draws, to six weeks), kSinceFirstDraw every
+// draw of the history, as on the Skipping Habit Table.
+struct ReportPeriod {
+    std::string_view Option;  // "2y" on the command line
+    int Number = 0;
+    std::string_view Name;  // "Past 2 Years"
+};
+
+inline constexpr std::array<ReportPeriod, 6> kReportPeriods{{
+    {"2y", 1, "Past 2 Years"},
+    {"1y", 2, "Past Year"},
+    {"6m", 3, "Past 6 Months"},
+    {"3m", 4, "Past 3 Months"},
+    {"6w", 5, "Past 6 Weeks"},
+    {"all", kSinceFirstDraw, "Since March 1, 1995"},
+}};
+
+// The draws of period 1 to 6 of a prepared store, oldest first: rows
+// FirstRow to 208 of TwoYearTable for periods 1 to 5, and for period 6 the
+// archive indexes the Skipping Habit Table counts.
+std::span<const DrawRow> PeriodDraws(const DrawStore& store, int period);
+
+// The archive index of the period's oldest draw.
+int PeriodFirstIndex(const DrawStore& store, int period);
+
+// The report's tables for period 1 to 6 of a prepared store of at least 208
+// draws, and with a tested number (1 to 42) the tables of that number. Keys:
+// period, numbers, uniformity, pairs, gaps; then regression, conjunction,
+// skipping.
+std::vector<statistics::Table> ReportTables(const DrawStore& store, int period, std::optional<int> testedNumber);
+
+}  // namespace zt

@@ -1,0 +1,62 @@
+// zorvanta-draws report [--period 2y|1y|6m|3m|6w|all] [--number N] [--format text|csv|json]
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "draws_command/command_support.h"
+#include "draws_command/history_report.h"
+
+namespace zt {
+namespace {
+
+struct ReportOptions {
+    std::string Period = "2y";
+    int Number = 0;  // none
+    TableFormat Format = TableFormat::Text;
+};
+
+ExitStatus Report(const ReportOptions& options, const CommandStreams& streams) {
+    const std::optional<History> history = LoadHistory(streams);
+    if (!history) return ExitStatus::Failed;
+    int period = 0;
+    for (const ReportPeriod& p : kReportPeriods)
+        if (p.Option == options.Period) period = p.Number;
+    const std::optional<int> number = options.Number > 0 ? std::optional(options.Number) : std::nullopt;
+    try {
+        streams.Out << RenderedTables(ReportTables(history->Store, period, number), options.Format);
+    } catch (const std::exception& error) {
+        streams.Err << kCommandName << ": report: " << error.what() << "\n";
+        return ExitStatus::Failed;
+    }
+    return ExitStatus::Done;
+}
+
+}  // namespace
+
+void AddReportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& run) {
+    auto options = std::make_shared<ReportOptions>();
+    CLI::App* command = app.add_subcommand(
+        "report",
+        "The figures behind the screens beside what chance predicts, for the draws of one period: each number's "
+        "count with the band fair draws keep it in, a test of how even the counts are, the pairs drawn together "
+        "most often, and how long each number has been waiting. With --number, that number's figures of the "
+        "Regression Analyzer, the Conjunction Analyzer and the Skipping Habit Table.");
+    std::vector<std::string> periods;
+    periods.reserve(kReportPeriods.size());
+    for (const ReportPeriod& p : kReportPeriods) periods.emplace_back(p.Option);
+    command
+        ->add_option("--period", options->Period,
+                     "the past 2 years (208 draws, the default), 1 year, 6 months, 3 months, 6 weeks (12 draws), "
+                     "or all the draws")
+        ->check(CLI::IsMember(periods))
+        ->option_text("2y|1y|6m|3m|6w|all");
+    command->add_option("--number", options->Number, "also the figures of this number, 1 to 42")
+        ->check(CLI::Range(1, 42))
+        ->option_text("N");
+    AddFormatOption(*command, options->Format);
+    command->callback([&run, &streams, options] { run = [&streams, options] { return Report(*options, streams); }; });
+}
+
+}  // namespace zt

@@ -1,0 +1,310 @@
+// zorvanta-draws report and backtest as a person runs them, on a data folder
+// of the test's own: the three formats agree, the options and their errors,
+// and the draws the back-test scores.
+#include <csv.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draw_files/draw_dates.h"
+#include "draws_command/command_support.h"
+#include "statistics/fair_draws.h"
+#include "support/draw_lines.h"
+#include "support/saved_draws_files.h"
+#include "support/text_tables.h"
+
+namespace zt {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Record = std::vector<std::string>;
+using testing::Line;
+using testing::TextTable;
+
+struct Outcome {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Reads CSV text with libcsv in strict mode.
+std::vector<Record> ParseCsv(const std::string& text) {
+    struct Reader {
+        std::vector<Record> Records;
+        Record Current;
+    } reader;
+    csv_parser parser{};
+    EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI), 0);
+    const auto field = [](void* data, std::size_t length, void* context) {
+        static_cast<Reader*>(context)->Current.emplace_back(static_cast<const char*>(data), length);
+    };
+    const auto record = [](int, void* context) {
+        auto* r = static_cast<Reader*>(context);
+        r->Records.push_back(std::move(r->Current));
+        r->Current.clear();
+    };
+    EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), field, record, &reader), text.size())
+        << csv_strerror(csv_error(&parser));
+    EXPECT_EQ(csv_fini(&parser, field, record, &reader), 0);
+    csv_free(&parser);
+    return reader.Records;
+}
+
+// Whether the text shows the value to the digits it has: "0.0312", "3.2e-07",
+// "<1e-99", "--" for a missing one.
+bool TextShows(const std::string& text, double value) {
+    if (text == "<1e-99") return value < 1e-99;
+    const std::size_t exponent = text.find('e');
+    const std::string mantissa = text.substr(0, exponent);
+    const std::size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int power = exponent == std::string::npos ? 0 : std::stoi(text.substr(exponent + 1));
+    const double unit = std::pow(10.0, power - decimals);
+    return std::fabs(std::stod(text) - value) <= 0.5 * unit * (1 + 1e-9);
+}
+
+// Every value of the JSON report is in its CSV field exactly and in its text
+// cell as shown, table by table and row by row; so are the notes.
+void ExpectSameValues(const Json& json, const std::vector<Record>& csv, const std::vector<TextTable>& text,
+                      const std::string& plainText) {
+    ASSERT_EQ(text.size(), json.size());
+    std::size_t t = 0;
+    std::size_t record = 0;
+    std::string flowingText = plainText;
+    std::replace(flowingText.begin(), flowingText.end(), '\n', ' ');
+    for (const auto& [key, table] : json.items()) {
+        SCOPED_TRACE(key);
+        const TextTable& shown = text[t++];
+        EXPECT_EQ(shown.Title, table["title"]);
+        ASSERT_LT(record, csv.size());
+        const Record& header = csv[record++];
+        EXPECT_EQ(header[0], "table");
+        std::vector<std::string> keys;
+        for (const Json& column : table["columns"]) keys.push_back(column["key"]);
+        ASSERT_EQ(shown.Headings.size(), keys.size());
+        for (std::size_t c = 0; c < keys.size(); ++c) {
+            EXPECT_EQ(header[c + 1], keys[c]);
+            EXPECT_EQ(shown.Headings[c], table["columns"][c]["heading"]);
+        }
+        ASSERT_EQ(shown.Rows.size(), table["rows"].size());
+        for (std::size_t r = 0; r < shown.Rows.size(); ++r) {
+            ASSERT_LT(record, csv.size());
+            const Record& fields = csv[record++];
+            EXPECT_EQ(fields[0], key);
+            const Json& row = table["rows"][r];
+            for (std::size_t c = 0; c < keys.size(); ++c) {
+                SCOPED_TRACE(keys[c] + " of row " + std::to_string(r));
+                const Json& value = row[keys[c]];
+                const std::string& field = fields[c + 1];
+                const std::string& cell = shown.Rows[r][c];
+                if (value.is_null()) {
+                    EXPECT_EQ(field, "");
+                    EXPECT_TRUE(cell == "--" || cell.empty()) << cell;
+                } else if (value.is_boolean()) {
+                    EXPECT_EQ(field, value.get<bool>() ? "true" : "false");
+                    EXPECT_EQ(cell.empty(), !value.get<bool>()) << cell;
+                } else if (value.is_string()) {
+                    EXPECT_EQ(field, value.get<std::string>());
+                    EXPECT_EQ(cell, value.get<std::string>());
+                } else if (value.is_number_integer()) {
+                    EXPECT_EQ(field, std::to_string(value.get<std::int64_t>()));
+                    EXPECT_EQ(cell, field);
+                } else {
+                    EXPECT_EQ(std::stod(field), value.get<double>());
+                    EXPECT_TRUE(TextShows(cell, value.get<double>())) << cell << " for " << value;
+                }
+            }
+        }
+        for (const Json& note : table["notes"]) {
+            EXPECT_NE(flowingText.find(note.get<std::string>()), std::string::npos) << note;
+            bool inCsv = false;
+            for (const Record& fields : csv)
+                inCsv = inCsv || (fields[0] == "notes" && fields[1] == key && fields[2] == note);
+            EXPECT_TRUE(inCsv) << note;
+        }
+    }
+}
+
+// A data folder of the test's own for the saved draws, and the command run
+// in this process.
+class ReportCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* dataHome = std::getenv("XDG_DATA_HOME")) previousDataHome_ = dataHome;
+        std::string folder = (fs::temp_directory_path() / "zt-report-command-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        scratch_ = folder;
+        setenv("XDG_DATA_HOME", (scratch_ / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        if (previousDataHome_)
+            setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        fs::remove_all(scratch_);
+    }
+
+    Outcome Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), kCommandName);
+        std::vector<const char*> argv;
+        argv.reserve(arguments.size());
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        Outcome outcome;
+        outcome.Status = RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
+        outcome.Out = out.str();
+        outcome.Err = err.str();
+        return outcome;
+    }
+
+    Json RunJson(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--format", "json"});
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        return Json::parse(outcome.Out);
+    }
+
+    // New draws after the built-in ones, fair and fixed by the seed.
+    void ImportNewDraws(int count) {
+        const std::vector<DrawRow> draws = statistics::testing::FairDraws(count, 31);
+        std::string text;
+        for (int i = 0; i < count; ++i) text += Line(kShippedDrawCount + i, draws[static_cast<std::size_t>(i)]);
+        const std::string file = (scratch_ / "new.csv").string();
+        testing::WriteBytes(file, text);
+        const Outcome imported = Run({"import", file});
+        ASSERT_EQ(imported.Status, 0) << imported.Err;
+    }
+
+    fs::path scratch_;
+    std::optional<std::string> previousDataHome_;
+};
+
+TEST_F(ReportCommand, CsvAndJsonReadBackWithTheValuesOfTheText) {
+    ImportNewDraws(300);
+    const std::vector<std::vector<std::string>> commands{{"report", "--number", "17", "--period", "1y"},
+                                                         {"report", "--period", "all"},
+                                                         {"report", "--number", "42"},
+                                                         {"backtest", "--from", "1996-01-01"}};
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(::testing::PrintToString(command));
+        const Outcome text = Run(command);
+        ASSERT_EQ(text.Status, 0) << text.Err;
+        EXPECT_EQ(text.Err, "");
+        std::istringstream lines(text.Out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80U) << line;
+        std::vector<std::string> csv = command;
+        csv.insert(csv.end(), {"--format", "csv"});
+        const Outcome csvOutcome = Run(csv);
+        ASSERT_EQ(csvOutcome.Status, 0) << csvOutcome.Err;
+        ExpectSameValues(RunJson(command), ParseCsv(csvOutcome.Out), testing::ReadTextTables(text.Out), text.Out);
+    }
+}
+
+TEST_F(ReportCommand, AUsageErrorEndsWithStatus2AndSaysWhy) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"report", "--period", "2w"}, "--period: 2w not in {2y,1y,6m,3m,6w,all}"},
+        {{"report", "--period"}, "--period"},
+        {{"report", "--number", "0"}, "--number: Value 0 not in range 1 to 42"},
+        {{"report", "--number", "43"}, "--number"},
+        {{"report", "--number", "seventeen"}, "--number"},
+        {{"report", "--format", "xml"}, "--format: xml not in {text,csv,json}"},
+        {{"report", "17"}, "17"},
+        {{"backtest", "--strategy", "hot"}, "--strategy: hot not in {frequent,rare,overdue,random}"},
+        {{"backtest", "--strategy", "rare,hot"}, "hot"},
+        {{"backtest", "--seed", "-1"}, "--seed: \"-1\" is not a whole number from 0 to 9223372036854775807"},
+        {{"backtest", "--seed", "99999999999999999999"}, "is not a whole number"},
+        {{"backtest", "--from", "soon"}, "--from: \"soon\" is not a date"},
+        {{"backtest", "--from", "1997-02-27"},
+         "--from 1997-02-27: no draw to score; the newest draw of the history is that of Wednesday February 26, 1997"},
+        {{"backtest", "--format", "tsv"}, "--format"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Run(c.arguments);
+        EXPECT_EQ(outcome.Status, 2) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(outcome.Out, "");
+        EXPECT_NE(outcome.Err.find(c.says), std::string::npos) << outcome.Err;
+    }
+    for (const std::vector<std::string>& fine : std::vector<std::vector<std::string>>{
+             {"report"}, {"report", "--period", "6w", "--number", "1"}, {"backtest", "--seed", "0"}}) {
+        const Outcome outcome = Run(fine);
+        EXPECT_EQ(outcome.Status, 0) << outcome.Err;
+        EXPECT_EQ(outcome.Err, "");
+    }
+    EXPECT_FALSE(fs::exists(scratch_ / "data")) << "nothing is written";
+}
+
+TEST_F(ReportCommand, TheBacktestScoresFromTheFirstDrawWithTwoYearsBeforeIt) {
+    const auto scored = [this](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "backtest");
+        const Json json = RunJson(arguments);
+        const Json& row = json["scored"]["rows"][0];
+        return std::tuple(row["from"].get<std::string>(), row["to"].get<std::string>(), row["draws"].get<int>());
+    };
+    // The built-in history: its newest draw is the first with 208 before it.
+    EXPECT_EQ(scored({}), std::tuple(IsoDate(208), IsoDate(208), 1));
+    ImportNewDraws(20);
+    const std::string newest = IsoDate(228);
+    EXPECT_EQ(scored({}), std::tuple(IsoDate(208), newest, 21));
+    EXPECT_EQ(scored({"--from", "March 2, 1995"}), std::tuple(IsoDate(1), newest, 228));
+    EXPECT_EQ(scored({"--from", "1.1.1990"}), std::tuple(IsoDate(0), newest, 229));
+    EXPECT_EQ(scored({"--from", newest}), std::tuple(newest, newest, 1));
+}
+
+TEST_F(ReportCommand, TheBacktestShowsTheWaysOfPickingNamedEachOnceInTheOrderNamed) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{}, {"frequent", "rare", "overdue", "random"}},
+        {{"--strategy", "random"}, {"random"}},
+        {{"--strategy", "rare,frequent", "--strategy", "rare"}, {"rare", "frequent"}},
+        {{"--strategy", "overdue", "random", "overdue"}, {"overdue", "random"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"backtest", "--from", "1995-06-01"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Json json = RunJson(arguments);
+        std::vector<std::string> shown;
+        for (const Json& row : json["backtest"]["rows"]) shown.push_back(row["strategy"]);
+        EXPECT_EQ(shown, c.shown) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(json["match_distribution"]["rows"].size(), 7 * c.shown.size());
+    }
+}
+
+TEST_F(ReportCommand, TheSameHistoryAndSeedGiveTheSameOutput) {
+    ImportNewDraws(100);
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{"report", "--number", "5"}, {"backtest", "--from", "1995-06-01"}})
+        EXPECT_EQ(Run(command).Out, Run(command).Out);
+    // Another seed changes the random picks alone.
+    const auto distribution = [this](const std::string& seed) {
+        const Json json = RunJson({"backtest", "--from", "1995-06-01", "--seed", seed});
+        std::map<std::string, std::vector<int>> draws;
+        for (const Json& row : json["match_distribution"]["rows"]) draws[row["strategy"]].push_back(row["draws"]);
+        return draws;
+    };
+    const auto first = distribution("1");
+    const auto second = distribution("2");
+    for (const char* name : {"frequent", "rare", "overdue"}) EXPECT_EQ(first.at(name), second.at(name)) << name;
+    EXPECT_NE(first.at("random"), second.at("random"));
+    EXPECT_EQ(distribution("1"), first);
+}
+
+}  // namespace
+}  // namespace zt

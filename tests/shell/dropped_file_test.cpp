@@ -1,0 +1,229 @@
+// A file of draws dropped on the program's windows: one CSV file dropped on
+// the main window is imported after a Yes, and every screen opened afterwards
+// shows the new history; a No, a file with problems, a drop the program does
+// not take and a save that fails change nothing and say why.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draw_files/draw_dates.h"
+#include "draw_history/draw_calendar.h"
+#include "draw_history/draw_store.h"
+#include "draw_history/saved_draws.h"
+#include "platform/file_drop.h"
+#include "platform/message_box.h"
+#include "platform/recording_device_context.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
+#include "support/draw_lines.h"
+#include "support/saved_draws_files.h"
+#include "support/test_support.h"
+
+namespace zt::testing {
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageBoxContent;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+constexpr const char* kHeader = "date,n1,n2,n3,n4,n5,n6\n";
+constexpr DrawRow kChanged{3, 9, 14, 27, 33, 41};
+
+// Every message box is kept and answered, a question with answer_.
+class DroppedFileTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        platform::SetMessageBoxAnswerer([this](const MessageBoxContent& box) {
+            boxes_.push_back(box);
+            return box.buttons == MessageButtons::YesNo ? answer_ : MessageAnswer::Ok;
+        });
+    }
+    void TearDown() override {
+        platform::SetMessageBoxAnswerer({});
+        ProgramTest::TearDown();
+        // The next test finds the built-in history again.
+        ReloadDrawHistory();
+        Program().FollowHistory(ProgramDrawStore());
+    }
+
+    // A file in a folder of downloads.
+    std::string File(const std::string& name, const std::string& text) {
+        std::string path = DataHome() + "/downloads/" + name;
+        WriteBytes(path, text);
+        return path;
+    }
+
+    // In no order: draw 100 changed, 209 and 210 new.
+    std::string GoodFile() {
+        return File("results.csv", kHeader + Line(210, DrawFor(210)) + Line(100, kChanged) + Line(209, DrawFor(209)));
+    }
+
+    const MessageBoxContent& OnlyBox() {
+        EXPECT_EQ(boxes_.size(), 1u);
+        if (boxes_.empty()) boxes_.push_back({});
+        return boxes_.front();
+    }
+
+    MessageAnswer answer_ = MessageAnswer::Yes;
+    std::vector<MessageBoxContent> boxes_;
+};
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(DroppedFileTest, AGoodFileIsImportedOnYesAndTheNextScreenShowsIt) {
+    ASSERT_TRUE(platform::testing::DropFiles(*main_, {GoodFile()}));
+
+    ASSERT_EQ(boxes_.size(), 2u);
+    const MessageBoxContent& question = boxes_[0];
+    EXPECT_EQ(question.caption, "Import Draws");
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(Holds(question.text, "results.csv: 3 read: 2 new, 1 changed, 0 unchanged")) << question.text;
+    EXPECT_TRUE(Holds(question.text, LongDrawDate(100))) << question.text;
+    EXPECT_TRUE(Holds(boxes_[1].text, "are saved: 2 new, 1 changed")) << boxes_[1].text;
+
+    const DrawStore& store = ProgramDrawStore();
+    EXPECT_EQ(store.TotalDraws, 211);
+    EXPECT_EQ(store.DrawArchive[100], kChanged);
+    EXPECT_EQ(store.TwoYearTable[208], DrawFor(210));
+    EXPECT_EQ(Program().CursorLimit, 211);
+    EXPECT_EQ(Program().EntryAnchor, 211);
+
+    // The entry date screen opens on the newest draw, the imported one.
+    AnalyzerWindow& dates = OpenScreen(command::OpenScreen(screen::kEntryDate));
+    const platform::RecordingDeviceContext drawn = PaintAll(dates);
+    const platform::TextCall* date = drawn.TextAt(320, 96);
+    ASSERT_NE(date, nullptr);
+    EXPECT_TRUE(Holds(date->text, FormatDrawDate(210, 1))) << date->text;
+    for (std::size_t box = 0; box < 6; ++box) {
+        const platform::TextCall* number = drawn.TextAt(48 * static_cast<int>(box + 1) + 294, 168);
+        ASSERT_NE(number, nullptr) << "box " << box + 1;
+        EXPECT_TRUE(Holds(number->text, " " + std::to_string(DrawFor(210)[box]) + " ")) << number->text;
+    }
+    // And the program goes on saving after the import.
+    EXPECT_EQ(ProgramSavedDraws().Save(211, DrawFor(211)), std::nullopt);
+}
+
+TEST_F(DroppedFileTest, NoChangesNothing) {
+    // With and without saved draws of an earlier run.
+    for (const bool earlierDraws : {false, true}) {
+        SCOPED_TRACE(earlierDraws ? "saved draws" : "no saved draws");
+        if (earlierDraws) {
+            ASSERT_EQ(ProgramSavedDraws().Save(209, DrawFor(1)), std::nullopt);
+            ASSERT_EQ(ReloadDrawHistory(), std::nullopt);
+        }
+        const std::string file = GoodFile();
+        const auto before = FolderContents(DataHome());
+        const std::vector<DrawRow> history = ProgramDrawStore().DrawArchive;
+        answer_ = MessageAnswer::No;
+        boxes_.clear();
+        ASSERT_TRUE(platform::testing::DropFiles(*main_, {file}));
+        EXPECT_EQ(OnlyBox().buttons, MessageButtons::YesNo);
+        EXPECT_EQ(FolderContents(DataHome()), before);
+        EXPECT_EQ(std::filesystem::exists(DefaultSavedDrawsPath()), earlierDraws);
+        EXPECT_TRUE(ProgramDrawStore().DrawArchive == history);
+    }
+}
+
+// Each drop the program refuses, with the box that says why.
+TEST_F(DroppedFileTest, ARefusedDropChangesNothingAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<bool(platform::Window& front)> drop;
+        MessageIcon icon;
+        const char* says;
+        bool screenOpen = false;
+    };
+    const std::string good = GoodFile();
+    const std::string bad = File("bad.csv", kHeader + Line(209, DrawFor(209)) + "1997-03-05,1,2,3,4,5,43\n");
+    const std::string known = File("known.csv", kHeader + Line(0, ProgramDrawStore().DrawArchive[0]));
+    const std::string text = File("results.txt", kHeader + Line(209, DrawFor(209)));
+    const auto drop = [](const std::vector<std::string>& paths) {
+        return [paths](platform::Window& front) { return platform::testing::DropFiles(front, paths); };
+    };
+    const Case cases[] = {
+        {"a bad line", drop({bad}), MessageIcon::Stop,
+         "bad.csv:3: \"43\" is not a whole number from 1 to 42\n\nNothing was imported"},
+        {"no such file", drop({DataHome() + "/gone.csv"}), MessageIcon::Stop,
+         "gone.csv cannot be read: there is no such file."},
+        {"nothing new", drop({known}), MessageIcon::Exclamation, "1 read: 0 new, 0 changed, 1 unchanged"},
+        {"a screen open", drop({good}), MessageIcon::Exclamation, "only while no screen is open", true},
+        {"two files", drop({good, known}), MessageIcon::Exclamation, "Only one file at a time"},
+        {"text", [](platform::Window& front) { return platform::testing::DropText(front, "1997-03-01,1,2,3,4,5,6"); },
+         MessageIcon::Exclamation, "not a file on this computer"},
+        {"not a CSV file", drop({text}), MessageIcon::Exclamation, "results.txt is not a CSV file"},
+    };
+    const auto before = FolderContents(DataHome());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.screenOpen) OpenScreen(command::OpenScreen(screen::kRandom));
+        boxes_.clear();
+        EXPECT_TRUE(c.drop(Front())) << "every window of the program takes a drop";
+        const MessageBoxContent& box = OnlyBox();
+        EXPECT_EQ(box.caption, "Import Draws");
+        EXPECT_EQ(box.icon, c.icon);
+        EXPECT_TRUE(Holds(box.text, c.says)) << box.text;
+        EXPECT_EQ(FolderContents(DataHome()), before);
+        EXPECT_EQ(ProgramDrawStore().TotalDraws, 209);
+        if (c.screenOpen) Click(Front(), command::kExit);
+    }
+}
+
+// Between the start and the Yes, the saved draws change, are locked or move
+// away.
+TEST_F(DroppedFileTest, ASaveThatFailsChangesNothingAndSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        const char* says;
+    };
+    const std::string path = DefaultSavedDrawsPath();
+    sqlite3* holder = nullptr;
+    const Case cases[] = {
+        {"changed outside", [&path] { ASSERT_EQ(SavedDraws(path).Save(209, DrawFor(1)), std::nullopt); },
+         "changed outside the program"},
+        {"in use",
+         [&path, &holder] {
+             ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         "in use by another program"},
+        {"moved", [&path] { std::filesystem::rename(path, path + ".moved"); }, "was moved or deleted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+        ASSERT_EQ(ReloadDrawHistory(), std::nullopt);
+        ASSERT_EQ(ProgramSavedDraws().Save(100, DrawFor(100)), std::nullopt);
+        ASSERT_EQ(ReloadDrawHistory(), std::nullopt);
+        const std::string file = GoodFile();
+        const std::vector<DrawRow> history = ProgramDrawStore().DrawArchive;
+        c.meanwhile();
+        boxes_.clear();
+        ASSERT_TRUE(platform::testing::DropFiles(*main_, {file}));
+        ASSERT_EQ(boxes_.size(), 2u);
+        EXPECT_EQ(boxes_[1].icon, MessageIcon::Stop);
+        EXPECT_TRUE(Holds(boxes_[1].text, c.says)) << boxes_[1].text;
+        EXPECT_TRUE(Holds(boxes_[1].text, "Nothing was imported")) << boxes_[1].text;
+        EXPECT_TRUE(ProgramDrawStore().DrawArchive == history);
+        if (holder != nullptr) {
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(holder);
+            holder = nullptr;
+        }
+        // None of the file's draws reached the saved draws.
+        DrawStore saved = DrawStore::Shipped();
+        EXPECT_EQ(SavedDraws(path).Load(saved), std::nullopt);
+        EXPECT_NE(saved.DrawArchive[100], kChanged);
+        EXPECT_LT(saved.DrawArchive.size(), 211u);
+    }
+}
+
+}  // namespace
+}  // namespace zt::testing
