@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -27,6 +28,7 @@
 #include "monkey/program_invariants.h"
 #include "platform/clock.h"
 #include "platform/dialog_native.h"
+#include "platform/file_drop.h"
 #include "platform/message_box.h"
 #include "platform/window_native.h"
 #include "shell/command_ids.h"
@@ -46,6 +48,8 @@ Tally& Tally::operator+=(const Tally& other) {
     gridClicks += other.gridClicks;
     dialogs += other.dialogs;
     messageBoxes += other.messageBoxes;
+    drops += other.drops;
+    dropImports += other.dropImports;
     savesKept += other.savesKept;
     savesRefused += other.savesRefused;
     starts += other.starts;
@@ -68,20 +72,21 @@ constexpr const char* kSavedDrawsCaption = "Saved Draws";
 // The files of one database of saved draws: the file and those beside it.
 constexpr std::array<const char*, 4> kDatabaseFiles{"", "-wal", "-shm", "-journal"};
 
-enum class Kind { Click, Button, Menu, Key, Grid, CloseRequest, MoveFile, BlockPath, OutsideImport, Restart };
+enum class Kind { Click, Button, Menu, Key, Grid, Drop, CloseRequest, MoveFile, BlockPath, OutsideImport, Restart };
 
 struct Weight {
     Kind kind;
     int weight;
 };
 
-// The weights of the inputs; the number grid only on the draw-entry screen.
-constexpr std::array<Weight, 10> kWeights{{
+// How often each kind of input comes, for most windows in front.
+constexpr std::array<Weight, 11> kWeights{{
     {Kind::Click, 40},
     {Kind::Button, 50},
     {Kind::Menu, 24},
     {Kind::Key, 36},
     {Kind::Grid, 60},
+    {Kind::Drop, 3},
     {Kind::CloseRequest, 2},
     {Kind::MoveFile, 2},
     {Kind::BlockPath, 1},
@@ -233,6 +238,7 @@ private:
         const Before before{ProgramDrawStore().DrawArchive, boxes_.size()};
         savingClick_ = false;
         started_ = false;
+        dropped_ = false;
         const std::string what = Give(Pick());
         if (trace_) {
             std::printf("event %d: %s\n", event, what.c_str());
@@ -249,13 +255,22 @@ private:
         if (std::optional<std::string> broken = BrokenWindowRule(chain)) return broken;
         if (std::optional<std::string> broken = BrokenSelectionRule(chain)) return broken;
         if (std::optional<std::string> broken = BrokenStoreRule(ProgramDrawStore())) return broken;
-        if (std::optional<std::string> broken = started_ ? BrokenStart() : BrokenSave(before)) return broken;
+        if (std::optional<std::string> broken = started_   ? BrokenStart()
+                                                : dropped_ ? BrokenDrop(before)
+                                                           : BrokenSave(before))
+            return broken;
         return CheckFile(false);
     }
 
     Kind Pick() {
-        const bool entry = ScreenNumberOf(Front()) == screen::kDrawEntry;
-        const auto weightOf = [entry](const Weight& w) { return w.kind == Kind::Grid && !entry ? 0 : w.weight; };
+        const int front = ScreenNumberOf(Front());
+        // The number grid only on the draw-entry screen; files are dropped on
+        // the main window more often than on a screen, where they are refused.
+        const auto weightOf = [front](const Weight& w) {
+            if (w.kind == Kind::Grid) return front == screen::kDrawEntry ? w.weight : 0;
+            if (w.kind == Kind::Drop && front == screen::kMainWindowOnly) return 6 * w.weight;
+            return w.weight;
+        };
         int total = 0;
         for (const Weight& w : kWeights) total += weightOf(w);
         int pick = Below(total);
@@ -274,6 +289,7 @@ private:
             case Kind::Menu: return ChooseMenu();
             case Kind::Key: return PressKey();
             case Kind::Grid: return ClickGrid();
+            case Kind::Drop: return DropFile();
             case Kind::CloseRequest: return RequestClose();
             case Kind::MoveFile: return MoveFile();
             case Kind::BlockPath: return BlockPath();
@@ -433,6 +449,102 @@ private:
         return "a folder is put where the saved-draws file would be made";
     }
 
+    DrawRow RandomDraw() {
+        DrawRow numbers{};
+        for (std::uint8_t& number : numbers) {
+            std::uint8_t n = 0;
+            do n = static_cast<std::uint8_t>(1 + Below(42));
+            while (std::find(numbers.begin(), numbers.end(), n) != numbers.end());
+            number = n;
+        }
+        return numbers;
+    }
+
+    // What an import of a history of `count` draws brings: an old draw
+    // changed, a new draw after the newest, or both.
+    std::vector<IndexedDraw> RandomImport(int count) {
+        const int choice = Below(3);
+        std::vector<IndexedDraw> draws;
+        if (choice != 1) draws.push_back({Below(count), RandomDraw()});
+        if (choice != 0) draws.push_back({count, RandomDraw()});
+        return draws;
+    }
+
+    static std::string FileOf(const std::vector<IndexedDraw>& draws) {
+        std::string text = "date,n1,n2,n3,n4,n5,n6\n";
+        for (const IndexedDraw& draw : draws) text += IsoDate(draw.ArchiveIndex) + "," + DrawText(draw.Numbers) + "\n";
+        return text;
+    }
+
+    static std::string DrawsText(const std::vector<IndexedDraw>& draws) {
+        std::string text;
+        for (const IndexedDraw& draw : draws)
+            text += (text.empty() ? "" : " and ") + IsoDate(draw.ArchiveIndex) + " " + DrawText(draw.Numbers);
+        return text;
+    }
+
+    // A file dropped on the window in front, as a person drags one there: a
+    // file of draws the history takes (half the time), one with a number out
+    // of range, one whose name is not a CSV file's, or two files.
+    std::string DropFile() {
+        ClosePopups();
+        AnalyzerWindow& window = Front();
+        const std::string folder = dataHome_ + "/drops";
+        fs::create_directories(folder);
+        const DrawStore& store = ProgramDrawStore();
+        const std::vector<IndexedDraw> draws = RandomImport(static_cast<int>(store.DrawArchive.size()));
+        std::string text = FileOf(draws);
+        std::vector<std::string> paths{folder + "/results.csv"};
+        std::string what = "a drop on " + Quoted(window.Title()) + " of " + DrawsText(draws);
+        dropTakes_.reset();
+        switch (std::max(0, Below(6) - 2)) {
+            case 0: {
+                // Only the main window alone imports what is dropped.
+                if (ScreenNumberOf(window) != screen::kMainWindowOnly) break;
+                DrawStore taken = store;
+                for (const IndexedDraw& draw : draws) taken.PutDraw(draw.ArchiveIndex, draw.Numbers);
+                dropTakes_ = taken.DrawArchive;
+                break;
+            }
+            case 1:
+                text += IsoDate(0) + ",1,2,3,4,5,43\n";
+                what += " with a number above 42";
+                break;
+            case 2:
+                paths = {folder + "/results.txt"};
+                what += " in a file not named .csv";
+                break;
+            default:
+                paths.push_back(folder + "/more.csv");
+                what += " in two files";
+                break;
+        }
+        for (const std::string& path : paths) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << text;
+        }
+        dropped_ = true;
+        answeredYes_ = false;
+        ++tally.drops;
+        platform::testing::DropFiles(window, paths);
+        tools::Settle();
+        return what;
+    }
+
+    // A file dropped on the program is imported exactly when it is one file
+    // of draws, no screen is open, the person said Yes and nothing stands in
+    // the way of the save; it always gets a message.
+    std::optional<std::string> BrokenDrop(const Before& before) {
+        if (boxes_.size() == before.boxes) return std::string("a dropped file got no message");
+        const bool taken = dropTakes_ && answeredYes_ && Writable();
+        const std::vector<DrawRow>& archive = ProgramDrawStore().DrawArchive;
+        if (taken && archive != *dropTakes_)
+            return "a dropped file the person said Yes to is not the history now: " + boxes_.back().text;
+        if (!taken && archive != before.archive) return std::string("a dropped file changed the history");
+        if (taken) ++tally.dropImports;
+        return std::nullopt;
+    }
+
     // What zorvanta-draws import does, from another connection: an old draw
     // changed, a new draw added, or both.
     std::string ImportOutside() {
@@ -440,23 +552,9 @@ private:
         SavedDraws other(path_);
         DrawStore history = DrawStore::Shipped();
         if (other.Load(history)) return "no import into a file it cannot use";
-        const int count = static_cast<int>(history.DrawArchive.size());
-        const int choice = Below(3);
-        std::string text = "date,n1,n2,n3,n4,n5,n6\n";
-        std::string what = "an import from outside";
-        const auto line = [&](int index) {
-            DrawRow numbers{};
-            for (std::size_t i = 0; i < numbers.size(); ++i) {
-                std::uint8_t n = 0;
-                do n = static_cast<std::uint8_t>(1 + Below(42));
-                while (std::find(numbers.begin(), numbers.end(), n) != numbers.end());
-                numbers[i] = n;
-            }
-            text += IsoDate(index) + "," + DrawText(numbers) + "\n";
-            what += " " + IsoDate(index) + " " + DrawText(numbers);
-        };
-        if (choice != 1) line(Below(count));
-        if (choice != 0) line(count);
+        const std::vector<IndexedDraw> draws = RandomImport(static_cast<int>(history.DrawArchive.size()));
+        const std::string text = FileOf(draws);
+        std::string what = "an import from outside of " + DrawsText(draws);
         const ImportPlan plan = PlanImport(ReadDrawFile(std::string_view(text)), history);
         if (plan.Refused()) {
             failure_ = "the import refused a file of its own making: " + DescribeProblems(plan.Problems, "import");
@@ -530,9 +628,15 @@ private:
         ++tally.messageBoxes;
         if (box.caption.empty() || box.text.empty()) failure_ = "a message box without caption or text";
         boxes_.push_back(box);
-        constexpr std::array<platform::MessageAnswer, 3> kAnswers{
-            platform::MessageAnswer::Ok, platform::MessageAnswer::Yes, platform::MessageAnswer::No};
-        return kAnswers[static_cast<std::size_t>(Below(3))];
+        // Any answer, whatever the box offers, Yes as often as the others
+        // together: an answer the box does not offer counts as Escape.
+        constexpr std::array<platform::MessageAnswer, 4> kAnswers{
+            platform::MessageAnswer::Ok, platform::MessageAnswer::No, platform::MessageAnswer::Yes,
+            platform::MessageAnswer::Yes};
+        const platform::MessageAnswer answer = kAnswers[static_cast<std::size_t>(Below(4))];
+        if (box.buttons == platform::MessageButtons::YesNo && answer == platform::MessageAnswer::Yes)
+            answeredYes_ = true;
+        return answer;
     }
 
     // A dialog while it runs: a few clicks and keys inside it, then closed as
@@ -686,6 +790,10 @@ private:
     std::optional<std::string> failure_;
     bool savingClick_ = false;
     bool started_ = false;
+    // A drop, and the history it gives when the program takes it.
+    bool dropped_ = false;
+    bool answeredYes_ = false;
+    std::optional<std::vector<DrawRow>> dropTakes_;
 
     // The saved-draws file behind the program's back.
     bool moved_ = false;

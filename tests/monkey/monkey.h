@@ -3,8 +3,8 @@
 // A seeded random user of the program: the program as it starts, on the
 // offscreen platform, with a data folder of its own, given one random input
 // after another (clicks anywhere in the window in front, its buttons and
-// menu commands, keys, the number grid, dialogs, the end and the start of the
-// program) and, now and then, a saved-draws file that another program
+// menu commands, keys, the number grid, dialogs, files dropped on it, the end
+// and the start of the program) and, now and then, a saved-draws file that another program
 // changes, moves away or blocks, so that saves both succeed and fail. After
 // every input it checks what must always hold of the windows, the state, the
 // draw history and the saved-draws file. The same seed gives the same inputs.
@@ -26,6 +26,8 @@ struct Tally {
     int gridClicks = 0;
     int dialogs = 0;
     int messageBoxes = 0;
+    int drops = 0;
+    int dropImports = 0;
     int savesKept = 0;
     int savesRefused = 0;
     int starts = 0;

@@ -139,9 +139,10 @@ void OnFatalSignal(int signal) {
 void PrintTally(const char* lead, const Tally& t) {
     std::printf(
         "%s events=%d clicks=%d buttons=%d menu-commands=%d keys=%d grid-clicks=%d dialogs=%d message-boxes=%d "
-        "saves-kept=%d saves-refused=%d starts=%d outside-imports=%d files-moved=%d paths-blocked=%d\n",
-        lead, t.events, t.clicks, t.buttons, t.menuCommands, t.keys, t.gridClicks, t.dialogs, t.messageBoxes,
-        t.savesKept, t.savesRefused, t.starts, t.outsideImports, t.filesMoved, t.pathsBlocked);
+        "drops=%d drop-imports=%d saves-kept=%d saves-refused=%d starts=%d outside-imports=%d files-moved=%d "
+        "paths-blocked=%d\n",
+        lead, t.events, t.clicks, t.buttons, t.menuCommands, t.keys, t.gridClicks, t.dialogs, t.messageBoxes, t.drops,
+        t.dropImports, t.savesKept, t.savesRefused, t.starts, t.outsideImports, t.filesMoved, t.pathsBlocked);
 }
 
 // Reads back a line PrintTally wrote.
@@ -161,6 +162,8 @@ Tally ParseTally(const std::string& line) {
     t.gridClicks = values["grid-clicks"];
     t.dialogs = values["dialogs"];
     t.messageBoxes = values["message-boxes"];
+    t.drops = values["drops"];
+    t.dropImports = values["drop-imports"];
     t.savesKept = values["saves-kept"];
     t.savesRefused = values["saves-refused"];
     t.starts = values["starts"];
