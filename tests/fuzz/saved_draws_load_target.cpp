@@ -58,9 +58,10 @@ std::optional<zt::DrawStore> HistoryInFile(const std::filesystem::path& file, co
     std::optional<zt::DrawStore> store;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db,
-                           "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'draw' COLLATE NOCASE",
-                           -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(
+            db,
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' COLLATE NOCASE AND name = 'draw' COLLATE NOCASE",
+            -1, &statement, nullptr) == SQLITE_OK &&
         sqlite3_step(statement) == SQLITE_ROW) {
         const bool hasTable = sqlite3_column_int(statement, 0) == 1;
         sqlite3_finalize(statement);
