@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "draw_history/draw_store.h"
 #include "draw_history/saved_draws.h"
@@ -51,24 +52,17 @@ void RequireSoundHistory(const zt::DrawStore& store) {
 }
 
 // The history the file stands for, read by a connection of the target's own
-// on a copy of it; nothing when that reading fails.
+// on a copy of it; nothing when that reading fails. SQLite itself finds the
+// draw table, however the file's schema writes its name and type.
 std::optional<zt::DrawStore> HistoryInFile(const std::filesystem::path& file, const std::filesystem::path& copy) {
     std::filesystem::copy_file(file, copy);
     sqlite3* db = nullptr;
     std::optional<zt::DrawStore> store;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(
-            db,
-            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' COLLATE NOCASE AND name = 'draw' COLLATE NOCASE",
-            -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const bool hasTable = sqlite3_column_int(statement, 0) == 1;
-        sqlite3_finalize(statement);
-        statement = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         store = zt::DrawStore::Shipped();
-        if (hasTable && sqlite3_prepare_v2(db, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY 1", -1,
-                                           &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT archive_index, n1, n2, n3, n4, n5, n6 FROM draw ORDER BY 1", -1, &statement,
+                               nullptr) == SQLITE_OK) {
             int result = SQLITE_ERROR;
             while (store && (result = sqlite3_step(statement)) == SQLITE_ROW) {
                 zt::DrawRow numbers{};
@@ -77,7 +71,7 @@ std::optional<zt::DrawStore> HistoryInFile(const std::filesystem::path& file, co
                 if (!store->PutDraw(sqlite3_column_int(statement, 0), numbers)) store.reset();
             }
             if (result != SQLITE_DONE) store.reset();
-        } else if (hasTable) {
+        } else if (!std::string_view(sqlite3_errmsg(db)).starts_with("no such table")) {
             store.reset();
         }
     }
