@@ -2,21 +2,19 @@
 # Checks what the build folder installs, as the package lays it out under
 # /usr, in a temporary folder:
 #
-#   check-install.sh files   BUILD VERSION WITH_DRAWS
+#   check-install.sh files   BUILD VERSION
 #     exactly the files of installed-files.txt; a valid desktop entry,
 #     metadata and manual pages, naming what is installed
-#   check-install.sh program BUILD VERSION WITH_DRAWS
+#   check-install.sh program BUILD VERSION
 #     the installed program starts on the offscreen platform and ends with
 #     exit code 0 when the session asks it to (SIGTERM), also while a message
 #     box is open; the installed zorvanta-draws prints the version
-#   check-install.sh package BUILD VERSION WITH_DRAWS
+#   check-install.sh package BUILD VERSION
 #     the Debian package holds the same files, with its fields and computed
 #     dependencies, and lintian finds no error in it
-#
-# WITH_DRAWS is ON when the zorvanta-draws command is built.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-check=$1 build=$2 version=$3 with_draws=$4
+check=$1 build=$2 version=$3
 id=org.zorvanta.Analyzer
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -26,15 +24,7 @@ fail() {
     exit 1
 }
 
-expected_files() {
-    grep -v '^#' "$here/installed-files.txt" | while read -r line; do
-        case $line in
-            draws:*) [ "$with_draws" = ON ] && echo "${line#draws: }" ;;
-            *) echo "$line" ;;
-        esac
-    done | sort
-    return 0
-}
+expected_files() { grep -v '^#' "$here/installed-files.txt" | sort; }
 
 install_into() {
     DESTDIR=$1 cmake --install "$build" --prefix /usr >"$scratch/install.log" || {
@@ -144,10 +134,8 @@ check_program() {
     start_and_ask_to_close "$root/usr/bin/zorvanta-analyzer"
     cmp -s "$saved" "$scratch/saved-before" || fail "the unusable saved-draws file was changed"
 
-    if [ "$with_draws" = ON ]; then
-        "$root/usr/bin/zorvanta-draws" --version >"$scratch/version" || fail "zorvanta-draws --version failed"
-        grep -qF "$version" "$scratch/version" || fail "zorvanta-draws --version printed: $(cat "$scratch/version")"
-    fi
+    "$root/usr/bin/zorvanta-draws" --version >"$scratch/version" || fail "zorvanta-draws --version failed"
+    grep -qF "$version" "$scratch/version" || fail "zorvanta-draws --version printed: $(cat "$scratch/version")"
 }
 
 check_package() {
