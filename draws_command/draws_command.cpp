@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <sstream>
 
 #include "draws_command/command_support.h"
 
@@ -34,6 +35,21 @@ int RunDrawsCommand(int argc, const char* const* argv, const CommandStreams& str
         return status == 0 ? 0 : static_cast<int>(ExitStatus::Failed);
     }
     return static_cast<int>(run ? run() : ExitStatus::Failed);
+}
+
+CommandOutcome RunDrawsCommandHere(std::vector<std::string> arguments, const std::string& input) {
+    arguments.insert(arguments.begin(), kCommandName);
+    std::vector<const char*> argv;
+    argv.reserve(arguments.size());
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandOutcome outcome;
+    outcome.Status = RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
+    outcome.Out = out.str();
+    outcome.Err = err.str();
+    return outcome;
 }
 
 }  // namespace zt

@@ -2,6 +2,8 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace zt {
 
@@ -22,5 +24,16 @@ struct CommandStreams {
 // status. Each command lives in its own unit and adds itself to the command
 // line here.
 int RunDrawsCommand(int argc, const char* const* argv, const CommandStreams& streams);
+
+// What a run in this process gave: the exit status and what it wrote.
+struct CommandOutcome {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs zorvanta-draws in this process with the arguments after the program's
+// name and `input` as its standard input, for tests and benchmarks.
+CommandOutcome RunDrawsCommandHere(std::vector<std::string> arguments, const std::string& input = "");
 
 }  // namespace zt

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,16 +43,9 @@ void Check(bool ok, const char* what) {
 }
 
 int Command(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "zorvanta-draws");
-    std::vector<const char*> argv;
-    argv.reserve(arguments.size());
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = zt::RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
-    if (status != 0) std::fprintf(stderr, "%s", err.str().c_str());
-    return status;
+    const zt::CommandOutcome outcome = zt::RunDrawsCommandHere(std::move(arguments));
+    if (outcome.Status != 0) std::fprintf(stderr, "%s", outcome.Err.c_str());
+    return outcome.Status;
 }
 
 void Execute(sqlite3* db, const char* sql) {

@@ -48,17 +48,11 @@ void Check(bool ok, const char* what) {
 
 // Runs the command in this process; returns the length of what it printed.
 std::size_t Command(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "zorvanta-draws");
-    std::vector<const char*> argv;
-    argv.reserve(arguments.size());
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = zt::RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
-    if (status != 0) std::fprintf(stderr, "%s", err.str().c_str());
-    Check(status == 0, arguments[1].c_str());
-    return out.str().size();
+    const std::string name = arguments.front();
+    const zt::CommandOutcome outcome = zt::RunDrawsCommandHere(std::move(arguments));
+    if (outcome.Status != 0) std::fprintf(stderr, "%s", outcome.Err.c_str());
+    Check(outcome.Status == 0, name.c_str());
+    return outcome.Out.size();
 }
 
 // The saved draws of a data folder of its own: the first `draws` of the calendar.

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,11 +35,7 @@ using testing::Line;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-struct Outcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using Outcome = CommandOutcome;
 
 // Every file of the folder with its bytes: what "left as it was" compares.
 std::vector<std::pair<std::string, std::string>> FolderBytes(const fs::path& folder) {
@@ -79,19 +74,8 @@ protected:
     }
     fs::path DataFolder() const { return fs::path(databasePath_).parent_path(); }
 
-    Outcome Run(std::vector<std::string> arguments, const std::string& input = "") {
-        arguments.insert(arguments.begin(), kCommandName);
-        std::vector<const char*> argv;
-        argv.reserve(arguments.size());
-        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-        std::istringstream in(input);
-        std::ostringstream out;
-        std::ostringstream err;
-        Outcome outcome;
-        outcome.Status = RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
-        outcome.Out = out.str();
-        outcome.Err = err.str();
-        return outcome;
+    static Outcome Run(std::vector<std::string> arguments, const std::string& input = "") {
+        return RunDrawsCommandHere(std::move(arguments), input);
     }
 
     // A file of the scratch folder with the text.

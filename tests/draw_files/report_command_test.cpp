@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "draw_files/draw_dates.h"
-#include "draws_command/command_support.h"
+#include "draws_command/draws_command.h"
 #include "statistics/fair_draws.h"
 #include "support/draw_lines.h"
 #include "support/saved_draws_files.h"
@@ -30,11 +30,7 @@ using Record = std::vector<std::string>;
 using testing::Line;
 using testing::TextTable;
 
-struct Outcome {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using Outcome = CommandOutcome;
 
 // Reads CSV text with libcsv in strict mode.
 std::vector<Record> ParseCsv(const std::string& text) {
@@ -153,20 +149,7 @@ protected:
         fs::remove_all(scratch_);
     }
 
-    Outcome Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), kCommandName);
-        std::vector<const char*> argv;
-        argv.reserve(arguments.size());
-        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-        std::istringstream in;
-        std::ostringstream out;
-        std::ostringstream err;
-        Outcome outcome;
-        outcome.Status = RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
-        outcome.Out = out.str();
-        outcome.Err = err.str();
-        return outcome;
-    }
+    static Outcome Run(std::vector<std::string> arguments) { return RunDrawsCommandHere(std::move(arguments)); }
 
     Json RunJson(std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), {"--format", "json"});

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,16 +73,9 @@ protected:
     // The command run in this process on the program's data folder: its
     // status and what it printed.
     static std::pair<int, std::string> Command(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "zorvanta-draws");
-        std::vector<const char*> argv;
-        argv.reserve(arguments.size());
-        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-        std::istringstream in;
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = RunDrawsCommand(static_cast<int>(argv.size()), argv.data(), {in, out, err});
-        EXPECT_EQ(err.str(), "");
-        return {status, out.str()};
+        const CommandOutcome outcome = RunDrawsCommandHere(std::move(arguments));
+        EXPECT_EQ(outcome.Err, "");
+        return {outcome.Status, outcome.Out};
     }
 
     // The rows of the report's table whose title starts so, for the period.
