@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/draws/calendar_draws.h"
+#include "bench/draws/timing.h"
 #include "draws_command/command_support.h"
 #include "draws_command/draws_command.h"
 #include "draws_command/history_report.h"
@@ -28,16 +29,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using zt::bench::Clock;
+using zt::bench::Median;
 
-double Milliseconds(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using zt::bench::Milliseconds;
 
 void Check(bool ok, const char* what) {
     if (!ok) {

@@ -25,24 +25,21 @@
 #include <vector>
 
 #include "bench/draws/calendar_draws.h"
+#include "bench/draws/timing.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using zt::bench::Clock;
+using zt::bench::Median;
 
 constexpr const char* kShownLine = "Flushing top level";
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "zt_startup_bench: %s\n", what.c_str());
     std::exit(1);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Starts the program with the data folder, waits for its window to be shown
