@@ -1,7 +1,6 @@
 // zorvanta-draws report and backtest as a person runs them, on a data folder
 // of the test's own: the three formats agree, the options and their errors,
 // and the draws the back-test scores.
-#include <csv.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "draw_files/draw_dates.h"
 #include "draws_command/draws_command.h"
 #include "statistics/fair_draws.h"
+#include "support/csv_records.h"
 #include "support/draw_lines.h"
 #include "support/saved_draws_files.h"
 #include "support/text_tables.h"
@@ -26,34 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-using Record = std::vector<std::string>;
 using testing::Line;
 using testing::TextTable;
+using zt::testing::ParseCsv;
+using zt::testing::Record;
 
 using Outcome = CommandOutcome;
-
-// Reads CSV text with libcsv in strict mode.
-std::vector<Record> ParseCsv(const std::string& text) {
-    struct Reader {
-        std::vector<Record> Records;
-        Record Current;
-    } reader;
-    csv_parser parser{};
-    EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI), 0);
-    const auto field = [](void* data, std::size_t length, void* context) {
-        static_cast<Reader*>(context)->Current.emplace_back(static_cast<const char*>(data), length);
-    };
-    const auto record = [](int, void* context) {
-        auto* r = static_cast<Reader*>(context);
-        r->Records.push_back(std::move(r->Current));
-        r->Current.clear();
-    };
-    EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), field, record, &reader), text.size())
-        << csv_strerror(csv_error(&parser));
-    EXPECT_EQ(csv_fini(&parser, field, record, &reader), 0);
-    csv_free(&parser);
-    return reader.Records;
-}
 
 // Whether the text shows the value to the digits it has: "0.0312", "3.2e-07",
 // "<1e-99", "--" for a missing one.

@@ -23,16 +23,8 @@
 
 namespace {
 
+using zt::fuzz::IsValidDraw;
 using zt::fuzz::Require;
-
-bool IsValidDraw(const zt::DrawRow& numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (numbers[i] < 1 || numbers[i] > 42) return false;
-        for (std::size_t j = i + 1; j < numbers.size(); ++j)
-            if (numbers[i] == numbers[j]) return false;
-    }
-    return true;
-}
 
 // The lines of the bytes as a text editor counts them: a last line without
 // a line end is a line too.

@@ -17,6 +17,8 @@
 #include <string>
 #include <system_error>
 
+#include "draw_history/draw_store.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace zt::fuzz {
@@ -26,6 +28,17 @@ inline void Require(bool holds, const char* rule) {
     if (holds) return;
     std::fprintf(stderr, "fuzz target: broken rule: %s\n", rule);
     std::abort();
+}
+
+// Six different numbers from 1 to 42, checked here rather than by the code
+// under test.
+inline bool IsValidDraw(const DrawRow& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] < 1 || numbers[i] > 42) return false;
+        for (std::size_t j = i + 1; j < numbers.size(); ++j)
+            if (numbers[i] == numbers[j]) return false;
+    }
+    return true;
 }
 
 // A folder of the process's own under the temporary folder, emptied before

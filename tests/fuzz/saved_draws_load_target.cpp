@@ -20,16 +20,8 @@
 
 namespace {
 
+using zt::fuzz::IsValidDraw;
 using zt::fuzz::Require;
-
-bool IsValidDraw(const zt::DrawRow& numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (numbers[i] < 1 || numbers[i] > 42) return false;
-        for (std::size_t j = i + 1; j < numbers.size(); ++j)
-            if (numbers[i] == numbers[j]) return false;
-    }
-    return true;
-}
 
 bool SameHistory(const zt::DrawStore& a, const zt::DrawStore& b) {
     return a.Ring.NewestSlot == b.Ring.NewestSlot && a.Ring.CycleCount == b.Ring.CycleCount &&

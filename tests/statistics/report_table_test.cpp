@@ -1,6 +1,5 @@
 #include "statistics/report_table.h"
 
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,34 +13,13 @@
 
 #include "fair_draws.h"
 #include "statistics/report_tables.h"
+#include "support/csv_records.h"
 
 namespace zt::statistics {
 namespace {
 
-using Record = std::vector<std::string>;
-
-// Reads CSV text with libcsv in strict mode.
-std::vector<Record> ParseCsv(const std::string& text) {
-    struct Reader {
-        std::vector<Record> Records;
-        Record Current;
-    } reader;
-    csv_parser parser{};
-    EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI), 0);
-    const auto field = [](void* data, std::size_t length, void* context) {
-        static_cast<Reader*>(context)->Current.emplace_back(static_cast<const char*>(data), length);
-    };
-    const auto record = [](int, void* context) {
-        auto* r = static_cast<Reader*>(context);
-        r->Records.push_back(std::move(r->Current));
-        r->Current.clear();
-    };
-    EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), field, record, &reader), text.size())
-        << csv_strerror(csv_error(&parser));
-    EXPECT_EQ(csv_fini(&parser, field, record, &reader), 0);
-    csv_free(&parser);
-    return reader.Records;
-}
+using zt::testing::ParseCsv;
+using zt::testing::Record;
 
 // A small table with every kind of cell and text that needs quoting.
 Table Sample() {
