@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Zorvanta Analyzer and starts it.
+# Builds Zorvanta Analyzer, with the zorvanta-draws command, its icons and
+# manual pages, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-dependencies.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_TESTS=OFF >/dev/null
-cmake --build build/release --target zorvanta-analyzer
+cmake --build build/release
 exec build/release/zorvanta-analyzer

@@ -2,9 +2,9 @@
 # Builds everything twice, plain and with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the whole test suite in both: under
 # ctest, one process per test, and then each test program as one process,
-# its tests shuffled. Then checks the code's format and tidiness, builds the
-# program as the run command does and the draws command, with warnings as
-# errors, and runs the fuzz targets for a minute.
+# its tests shuffled. Then checks the code's format and tidiness, builds what
+# the run command builds with warnings as errors, and runs the fuzz targets
+# for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-dependencies.sh checks
@@ -35,7 +35,7 @@ scripts/check-code.sh build/test-plain
 
 echo "== release build, warnings as errors"
 cmake -S . -B build/test-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_TESTS=OFF -DZT_WERROR=ON >/dev/null
-cmake --build build/test-release -j "$jobs" --target zorvanta-analyzer zorvanta-draws
+cmake --build build/test-release -j "$jobs"
 
 echo "== fuzz targets, 60 seconds each"
 scripts/fuzz.sh 60
