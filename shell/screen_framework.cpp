@@ -32,22 +32,30 @@ constexpr ButtonLayout kPeriodButtons[] = {
     {PeriodButton(3), "6 Months", 215, 395, 104, 40}, {PeriodButton(4), "3 Months", 319, 395, 104, 40},
     {PeriodButton(5), "6 Weeks", 423, 395, 104, 40},  {kExit, "Exit", 527, 395, 105, 40},
 };
-constexpr ButtonLayout kRegressionButtons[] = {
-    {kNumberDown, "Number DOWN", 7, 395, 208, 40},
-    {kNumberUp, "Number UP", 215, 395, 208, 40},
-    {kExit, "Exit", 423, 395, 209, 40},
-};
+// A number stepped down and up, then the way out.
+constexpr std::array<ButtonLayout, 3> NumberStepButtons(const char* downText, int exitId) {
+    return {{
+        {kNumberDown, downText, 7, 395, 208, 40},
+        {kNumberUp, "Number UP", 215, 395, 208, 40},
+        {exitId, "Exit", 423, 395, 209, 40},
+    }};
+}
+constexpr auto kRegressionButtons = NumberStepButtons("Number DOWN", kExit);
 constexpr ButtonLayout kExitOnly[] = {{kExit, "Exit", 7, 395, 625, 40}};
-constexpr ButtonLayout kChartDateButtons[] = {
-    {kOpenFollowOn, "View Chart", 318, 310, 310, 60},
-    {kExit, "Exit", 318, 370, 310, 60},
-    {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-    {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-    {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-    {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-    {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-    {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
-};
+// The chart and graph date screens, which differ in what their follow-on button opens.
+constexpr std::array<ButtonLayout, 8> ViewDateButtons(const char* followOnText) {
+    return {{
+        {kOpenFollowOn, followOnText, 318, 310, 310, 60},
+        {kExit, "Exit", 318, 370, 310, 60},
+        {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+        {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+        {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+        {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+        {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+        {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+    }};
+}
+constexpr auto kChartDateButtons = ViewDateButtons("View Chart");
 // No "First Entered Draw", and a wide "Last Entered Draw" at the left.
 constexpr ButtonLayout kEntryDateButtons[] = {
     {kOpenFollowOn, "Enter/Change Data", 318, 310, 310, 60},   {kExit, "Exit", 318, 370, 310, 60},
@@ -55,31 +63,14 @@ constexpr ButtonLayout kEntryDateButtons[] = {
     {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},        {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
     {kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
 };
-constexpr ButtonLayout kGraphDateButtons[] = {
-    {kOpenFollowOn, "View Graph", 318, 310, 310, 60},
-    {kExit, "Exit", 318, 370, 310, 60},
-    {kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-    {kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-    {kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-    {kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-    {kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-    {kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
-};
-constexpr ButtonLayout kNumberStepButtons[] = {
-    {kNumberDown, "Number DN", 7, 395, 208, 40},
-    {kNumberUp, "Number UP", 215, 395, 208, 40},
-    {kExit, "Exit", 423, 395, 209, 40},
-};
+constexpr auto kGraphDateButtons = ViewDateButtons("View Graph");
+constexpr auto kSkippingButtons = NumberStepButtons("Number DN", kExit);
 constexpr ButtonLayout kRandomButtons[] = {
     {kGenerate, "Generate New Random Numbers", 7, 386, 410, 50},
     {kExit, "Exit", 417, 386, 215, 50},
 };
 constexpr ButtonLayout kFrequencyChartButtons[] = {{kExitFollowOn, "Exit", 383, 396, 250, 40}};
-constexpr ButtonLayout kTrendGraphButtons[] = {
-    {kNumberDown, "Number DN", 7, 395, 208, 40},
-    {kNumberUp, "Number UP", 215, 395, 208, 40},
-    {kExitFollowOn, "Exit", 423, 395, 209, 40},
-};
+constexpr auto kTrendGraphButtons = NumberStepButtons("Number DN", kExitFollowOn);
 constexpr ButtonLayout kDrawEntryButtons[] = {
     {kSaveDraw, "Save New Data and Exit", 353, 140, 279, 80},
     {kExitFollowOn, "Exit without Saving", 353, 356, 279, 80},
@@ -95,7 +86,7 @@ const std::array<ScreenDescription, screen::kLast + 1> kScreens = {{
     {screen::kPatterns, "Patterns", "menu6", true, kExitOnly},
     {screen::kEntryDate, "Enter New or Change Old Data - Select Date", "menu7", false, kEntryDateButtons},
     {screen::kGraphDate, "Archives - Trend Graph Select Date", "menu8", false, kGraphDateButtons},
-    {screen::kSkipping, "Skipping Habit Table", "menu9", true, kNumberStepButtons},
+    {screen::kSkipping, "Skipping Habit Table", "menu9", true, kSkippingButtons},
     {screen::kRandom, "Random Numbers Generator", "menu0", false, kRandomButtons},
     {screen::kFrequencyChart, "Frequency Chart", "menu_1", false, kFrequencyChartButtons},
     {screen::kTrendGraph, "Trend Graph", "menu_2", false, kTrendGraphButtons},
