@@ -23,6 +23,7 @@
 #include "draws_command/command_support.h"
 #include "support/draw_lines.h"
 #include "support/saved_draws_files.h"
+#include "support/scoped_environment.h"
 
 extern char** environ;
 
@@ -54,22 +55,19 @@ const char* const kHeader = "date,n1,n2,n3,n4,n5,n6\n";
 class DrawsCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* dataHome = std::getenv("XDG_DATA_HOME")) previousDataHome_ = dataHome;
         std::string folder = (fs::temp_directory_path() / "zt-draws-command-XXXXXX").string();
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         scratch_ = folder;
-        UseDataHome(scratch_ / "data");
+        dataHome_.emplace("XDG_DATA_HOME", (scratch_ / "data").string());
+        databasePath_ = DefaultSavedDrawsPath();
     }
     void TearDown() override {
-        if (previousDataHome_)
-            setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
+        dataHome_.reset();
         fs::remove_all(scratch_);
     }
 
     void UseDataHome(const fs::path& dataHome) {
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        dataHome_->Set(dataHome.string());
         databasePath_ = DefaultSavedDrawsPath();
     }
     fs::path DataFolder() const { return fs::path(databasePath_).parent_path(); }
@@ -87,7 +85,7 @@ protected:
 
     fs::path scratch_;
     std::string databasePath_;
-    std::optional<std::string> previousDataHome_;
+    std::optional<testing::ScopedEnvironment> dataHome_;
 };
 
 TEST_F(DrawsCommand, EveryCommandHasHelpAndTheVersionIsShown) {

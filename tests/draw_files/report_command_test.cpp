@@ -19,6 +19,7 @@
 #include "support/csv_records.h"
 #include "support/draw_lines.h"
 #include "support/saved_draws_files.h"
+#include "support/scoped_environment.h"
 #include "support/text_tables.h"
 
 namespace zt {
@@ -113,17 +114,13 @@ void ExpectSameValues(const Json& json, const std::vector<Record>& csv, const st
 class ReportCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* dataHome = std::getenv("XDG_DATA_HOME")) previousDataHome_ = dataHome;
         std::string folder = (fs::temp_directory_path() / "zt-report-command-XXXXXX").string();
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         scratch_ = folder;
-        setenv("XDG_DATA_HOME", (scratch_ / "data").c_str(), 1);
+        dataHome_.emplace("XDG_DATA_HOME", (scratch_ / "data").string());
     }
     void TearDown() override {
-        if (previousDataHome_)
-            setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
+        dataHome_.reset();
         fs::remove_all(scratch_);
     }
 
@@ -148,7 +145,7 @@ protected:
     }
 
     fs::path scratch_;
-    std::optional<std::string> previousDataHome_;
+    std::optional<testing::ScopedEnvironment> dataHome_;
 };
 
 TEST_F(ReportCommand, CsvAndJsonReadBackWithTheValuesOfTheText) {

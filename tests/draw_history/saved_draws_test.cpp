@@ -30,6 +30,7 @@
 
 #include "draw_history/draw_store.h"
 #include "support/saved_draws_files.h"
+#include "support/scoped_environment.h"
 
 namespace zt {
 namespace {
@@ -944,26 +945,15 @@ TEST_F(ReadOnlySavedDraws, AReadOnlyFileIsLeftAsItIs) {
 }
 
 TEST(DefaultSavedDrawsPath, FollowsTheDataHomeOrElseTheHomeFolder) {
-    const char* savedDataHome = std::getenv("XDG_DATA_HOME");
-    const std::optional<std::string> dataHome =
-        savedDataHome ? std::optional<std::string>(savedDataHome) : std::nullopt;
-    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
-
-    setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+    const testing::ScopedEnvironment dataHome("XDG_DATA_HOME", "/somewhere/data");
     EXPECT_EQ(DefaultSavedDrawsPath(), "/somewhere/data/zorvanta-analyzer/saved-draws.db");
-    setenv("HOME", "/home/person", 1);
-    setenv("XDG_DATA_HOME", "relative/data", 1);
+    const testing::ScopedEnvironment home("HOME", "/home/person");
+    dataHome.Set("relative/data");
     EXPECT_EQ(DefaultSavedDrawsPath(), "/home/person/.local/share/zorvanta-analyzer/saved-draws.db");
-    setenv("XDG_DATA_HOME", "", 1);
+    dataHome.Set("");
     EXPECT_EQ(DefaultSavedDrawsPath(), "/home/person/.local/share/zorvanta-analyzer/saved-draws.db");
-    unsetenv("XDG_DATA_HOME");
+    dataHome.Unset();
     EXPECT_EQ(DefaultSavedDrawsPath(), "/home/person/.local/share/zorvanta-analyzer/saved-draws.db");
-
-    if (dataHome)
-        setenv("XDG_DATA_HOME", dataHome->c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
-    if (!home.empty()) setenv("HOME", home.c_str(), 1);
 }
 
 }  // namespace

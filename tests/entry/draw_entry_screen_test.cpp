@@ -30,6 +30,7 @@
 #include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "support/saved_draws_files.h"
+#include "support/scoped_environment.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -161,9 +162,8 @@ class DrawEntryScreenTest : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        if (const char* dataHome = std::getenv("XDG_DATA_HOME")) previousDataHome_ = dataHome;
         ASSERT_TRUE(dataHome_.isValid());
-        setenv("XDG_DATA_HOME", dataHome_.path().toStdString().c_str(), 1);
+        dataHomeVariable_.emplace("XDG_DATA_HOME", dataHome_.path().toStdString());
         databasePath_ = DefaultSavedDrawsPath();
         ProgramSavedDraws() = SavedDraws(databasePath_);
         platform::SetMessageBoxObserver([this](const std::string& caption, const std::string& text) {
@@ -173,10 +173,7 @@ protected:
     void TearDown() override {
         platform::SetMessageBoxObserver({});
         ProgramTest::TearDown();
-        if (previousDataHome_)
-            setenv("XDG_DATA_HOME", previousDataHome_->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
+        dataHomeVariable_.reset();
         ProgramSavedDraws() = SavedDraws(DefaultSavedDrawsPath());
     }
 
@@ -225,7 +222,7 @@ protected:
     }
 
     QTemporaryDir dataHome_;
-    std::optional<std::string> previousDataHome_;
+    std::optional<testing::ScopedEnvironment> dataHomeVariable_;
     std::string databasePath_;
     std::vector<ShownMessage> messages_;
 };

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "shell/command_ids.h"
 #include "support/saved_draws_files.h"
+#include "support/scoped_environment.h"
 
 namespace zt::testing {
 namespace {
@@ -71,18 +72,17 @@ class DrawHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dataHome_.isValid());
-        if (const char* dataHome = std::getenv("XDG_DATA_HOME")) previous_ = dataHome;
-        setenv("XDG_DATA_HOME", dataHome_.path().toStdString().c_str(), 1);
+        dataHomeVariable_.emplace("XDG_DATA_HOME", dataHome_.path().toStdString());
     }
     void TearDown() override {
-        setenv("XDG_DATA_HOME", previous_.c_str(), 1);
+        dataHomeVariable_.reset();
         ProgramSavedDraws() = SavedDraws(DefaultSavedDrawsPath());
         ReloadDrawHistory();
         Program().FollowHistory(ProgramDrawStore());
     }
 
     QTemporaryDir dataHome_;
-    std::string previous_;
+    std::optional<testing::ScopedEnvironment> dataHomeVariable_;
 };
 
 TEST_F(DrawHistoryTest, WithoutAFileTheStoreHoldsTheBuiltInDrawsPrepared) {
