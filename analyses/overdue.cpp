@@ -57,7 +57,7 @@ OverdueAnalysis AnalyzeOverdue(std::span<const DrawRow> lastTwoYears) {
     a.Shift = lowest < 0 ? lowest : 0;
     for (std::size_t n = 1; n <= kHighestNumber; ++n) a.Ratings[n] = rating[n] - a.Shift;
     a.Highest = highest - a.Shift;
-    a.RatingsDiffer = a.Highest >= kSmallestRange;
+    a.HighestAboveZero = a.Highest >= kSmallestRange;
     return a;
 }
 

@@ -27,7 +27,7 @@ struct OverdueAnalysis {
     double Shift = 0;                           // subtracted from every rating: the lowest when below 0, else 0
     std::array<double, 43> Ratings{};           // by number, after the shift
     double Highest = 0;                         // after the shift
-    bool RatingsDiffer = false;                 // false when every rating is the lowest, but for rounding
+    bool HighestAboveZero = false;              // Highest is above 0 by more than rounding
 };
 
 // Rates every number over the five bands of the last 208 draws: rating = the

@@ -17,8 +17,9 @@ struct OverdueBars {
     std::vector<ChartBar> Bars;     // 42 down to 1; a bar under 4 pixels is a stub
 };
 
-// The bars of `rated`. When all ratings are equal there is no range to scale;
-// every bar is then a stub.
+// The bars of `rated`, standing on rating 0. When every rating is 0 after the
+// shift (equal ratings below 0) there is no range to scale; every bar is then
+// a stub.
 OverdueBars OverdueBarsOf(const OverdueAnalysis& rated);
 
 }  // namespace zt

@@ -74,7 +74,7 @@ TEST(AnalyzeOverdue, ShiftMakesTheLowestRatingZero) {
     const double lowest = kAbsent - 3.0 / 26 - 4.0 / 13 - 10;
     EXPECT_NEAR(a.Shift, lowest, 1e-12);
     EXPECT_NEAR(a.Highest, kAbsent - lowest, 1e-12);
-    EXPECT_TRUE(a.RatingsDiffer);
+    EXPECT_TRUE(a.HighestAboveZero);
     const struct {
         int Number;
         double Rating;
@@ -98,7 +98,7 @@ TEST(AnalyzeOverdue, NoShiftWhenNoRatingIsNegative) {
     EXPECT_NEAR(a.Ratings[1], kAbsent - 5.0 / 6, 1e-12);
     EXPECT_NEAR(a.Ratings[7], kAbsent, 1e-12);
     EXPECT_NEAR(a.Highest, kAbsent, 1e-12);
-    EXPECT_TRUE(a.RatingsDiffer);
+    EXPECT_TRUE(a.HighestAboveZero);
 }
 
 TEST(AnalyzeOverdue, EqualRatingsAreAllZeroAfterTheShift) {
@@ -106,17 +106,17 @@ TEST(AnalyzeOverdue, EqualRatingsAreAllZeroAfterTheShift) {
     const OverdueAnalysis a = AnalyzeOverdue(store.LastTwoYears());
     EXPECT_LT(a.Shift, 0);
     EXPECT_EQ(a.Highest, 0);
-    EXPECT_FALSE(a.RatingsDiffer);
+    EXPECT_FALSE(a.HighestAboveZero);
     for (std::size_t n = 1; n <= 42; ++n) EXPECT_EQ(a.Ratings[n], 0) << "number " << n;
 }
 
-TEST(AnalyzeOverdue, RatingsThatOnlyRoundApartDoNotDiffer) {
+TEST(AnalyzeOverdue, RatingsThatOnlyRoundApartLeaveTheHighestAtZero) {
     DrawStore store = RoundingApartStore();
     const OverdueAnalysis a = AnalyzeOverdue(store.LastTwoYears());
     EXPECT_LT(a.Shift, 0);
     EXPECT_NEAR(a.UnshiftedRatings[1], a.UnshiftedRatings[42], 1e-15);
     ASSERT_GT(a.Highest, 0) << "the store must leave a rounding range";
-    EXPECT_FALSE(a.RatingsDiffer);
+    EXPECT_FALSE(a.HighestAboveZero);
 }
 
 }  // namespace
