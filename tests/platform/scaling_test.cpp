@@ -21,6 +21,7 @@
 #include "platform/window_native.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/resources/dialog_templates.h"
+#include "screens/regression/regression_screen.h"
 #include "support/dialog_support.h"
 #include "support/test_support.h"
 
