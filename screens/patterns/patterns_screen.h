@@ -4,6 +4,15 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kPatterns = 6;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kPatternsHelp = 114;         // the help item of its menu and of the main window's for it
+inline constexpr int CM_PATTERN_REFRESH = 11116;  // redraws the header number and the marks
+}  // namespace command
+
 // The pattern of the last 208 draws, one column per draw and one row per
 // number, with the indicated number's marks in yellow. A click on a number's
 // row makes it the indicated number (the shared TestedNumber) and redraws
@@ -24,5 +33,12 @@ private:
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& PatternsHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kPatternsEntry{screen::kPatterns,
+                                                "Patterns",
+                                                "'Patterns' Help",
+                                                {command::kPatternsHelp, PatternsHelp},
+                                                ConstructOver<PatternsScreen>};
 
 }  // namespace zt

@@ -7,6 +7,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kTrendGraph = 12;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kTrendGraphHelp = 1162;  // the help item of its menu
+}  // namespace command
+
 // The frequency trend of the tested number from the draw selected on its
 // date screen on.
 class TrendGraphScreen : public FollowOnScreen {

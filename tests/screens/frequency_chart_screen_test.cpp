@@ -16,6 +16,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
+#include "screens/chart_date/chart_date_screen.h"
 #include "screens/frequency_chart/frequency_chart_bars.h"
 #include "support/test_support.h"
 
