@@ -29,10 +29,13 @@ TEST(OverdueBarsOf, BarsStepBy4PixelsOfTheShiftedRatings) {
         int Number;
         int Height;
     } cases[] = {
-        {1, 0},    {2, 0},  // 3.6 pixels: under 4, a stub
-        {3, 8},             // 9.5 pixels
-        {4, 12},            // 13.1 pixels
-        {17, 312}, {13, 316}, {7, 320},
+        {1, 0},     // the lowest rating
+        {2, 0},     // 3.6 pixels: under 4, a stub
+        {3, 8},     // 9.5 pixels
+        {4, 12},    // 13.1 pixels
+        {17, 312},  // 313.6 pixels
+        {13, 316},  // 319.5 pixels
+        {7, 320},   // 323.1 pixels, never drawn
     };
     for (const auto& c : cases)
         EXPECT_EQ(a.Heights[static_cast<std::size_t>(c.Number)], c.Height) << "number " << c.Number;
