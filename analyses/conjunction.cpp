@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "analyses/periods.h"
+#include "draw_history/game_rules.h"
 
 namespace zt {
-namespace {
-
-bool IsNumber(int n) { return n >= 1 && n <= kHighestNumber; }
-
-}  // namespace
 
 ConjunctionAnalysis AnalyzeConjunction(std::span<const DrawRow> lastTwoYears, int testedNumber, int period) {
     ConjunctionAnalysis a;
@@ -21,7 +17,7 @@ ConjunctionAnalysis AnalyzeConjunction(std::span<const DrawRow> lastTwoYears, in
     const auto wanted = static_cast<std::size_t>(kRingSlots + 1 - firstRow);
     for (const DrawRow& row : lastTwoYears.last(std::min(wanted, lastTwoYears.size())))
         if (HoldsNumber(row, testedNumber)) CountNumbers(row, a.Counts);
-    if (IsNumber(testedNumber)) {
+    if (IsDrawNumber(testedNumber)) {
         a.DrawnCount = a.Counts[static_cast<std::size_t>(testedNumber)];
         a.Counts[static_cast<std::size_t>(testedNumber)] = 0;
     }

@@ -226,9 +226,7 @@ std::vector<Table> ReportTables(const DrawStore& store, int period, std::optiona
     tables.push_back(RegressionTable(AnalyzeRegression(store.LastTwoYears(), tested), tested));
     if (FindPeriod(period) != nullptr) {
         const ConjunctionAnalysis conjunction = AnalyzeConjunction(store.LastTwoYears(), tested, period);
-        NumberCounts together{};
-        for (std::size_t n = 1; n < together.size(); ++n) together[n] = conjunction.Counts[n];
-        tables.push_back(ConjunctionTable(together, conjunction.DrawnCount, drawCount, tested, chosen));
+        tables.push_back(ConjunctionTable(conjunction.Counts, conjunction.DrawnCount, drawCount, tested, chosen));
     } else {
         // The Conjunction Analyzer has no period of every draw: the pairs of
         // the history give the same counts.
