@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "analyses/calendar_view.h"
 #include "draw_history/draw_calendar.h"
 #include "screen_framework/button_layouts.h"
+#include "screen_framework/calendar_view.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
