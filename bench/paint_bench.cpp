@@ -16,6 +16,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 #include "tools/offscreen_session.h"
 
 namespace {
@@ -37,10 +38,6 @@ void Report(platform::Window& window, int repaints, double baseline) {
     std::printf("%-44s %8.3f ms %8.1f x\n", window.Title().c_str(), ms, ms / baseline);
 }
 
-bool IsDateSelectionScreen(int id) {
-    return id == screen::kChartDate || id == screen::kEntryDate || id == screen::kGraphDate;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,12 +53,12 @@ int main(int argc, char** argv) {
     const double baseline = MillisecondsPerRepaint(*main, repaints);
     std::printf("%-44s %8.3f ms (the baseline)\n", main->Title().c_str(), baseline);
 
-    for (int id = screen::kFrequency; id <= screen::kLastFirstLevel; ++id) {
-        main->DeliverButtonCommand(command::OpenScreen(id));
+    for (const ListedScreen& listed : ScreenList()) {
+        main->DeliverButtonCommand(command::OpenScreen(listed.Entry->ScreenId));
         tools::Settle();
         platform::Window& opened = *main->InFront();
         Report(opened, repaints, baseline);
-        if (IsDateSelectionScreen(id)) {
+        if (listed.Entry->FollowOnId != 0) {
             opened.DeliverButtonCommand(command::kOpenFollowOn);
             tools::Settle();
             platform::Window& followOn = *main->InFront();

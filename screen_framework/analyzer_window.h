@@ -36,8 +36,8 @@ struct CommandEntry {
 // window (SharedCommands), and runs the handler it finds for itself. Between
 // the two come the help items (FindHelp).
 //
-// The program's window class: the main window and the thirteen screens derive
-// from it. Only the main window holds a picture. Files dropped on any of them
+// The program's window class: the main window and every screen derive from
+// it. Only the main window holds a picture. Files dropped on any of them
 // go to the main window, which takes or refuses them.
 class AnalyzerWindow : public platform::Window {
 public:
@@ -59,6 +59,9 @@ public:
     // window's; null when neither takes the item.
     const HelpDialog* FindHelp(int id) const;
 
+    // The ScreenId this window stands for while it is in front: 0 for the main
+    // window.
+    virtual int ScreenNumber() const { return 0; }
     AnalyzerWindow* ParentScreen() const { return static_cast<AnalyzerWindow*>(Parent()); }
     bool HoldsPicture() const { return picture_ != nullptr; }
 

@@ -1,35 +1,20 @@
 #pragma once
 
-// The numbers of the program by name: screens, commands of buttons and menu
+// The numbers the screens share by name: commands of buttons and menu
 // items, and the internal commands handlers send each other. A range of
 // commands is a base plus the number it stands for.
 
 namespace zt {
 
-// The values of ScreenId: the screen in front, or the main window alone.
+// ScreenId when no screen is open. Every screen's number is in its own
+// folder, beside the help items of its menu.
 namespace screen {
 inline constexpr int kMainWindowOnly = 0;
-inline constexpr int kFrequency = 1;
-inline constexpr int kRegression = 2;
-inline constexpr int kConjunction = 3;
-inline constexpr int kOverdue = 4;
-inline constexpr int kChartDate = 5;
-inline constexpr int kPatterns = 6;
-inline constexpr int kEntryDate = 7;
-inline constexpr int kGraphDate = 8;
-inline constexpr int kSkipping = 9;
-inline constexpr int kRandom = 10;
-inline constexpr int kFrequencyChart = 11;
-inline constexpr int kTrendGraph = 12;
-inline constexpr int kDrawEntry = 13;
-// Screens 1 to 10 open over the main window; 11 to 13 over a date-selection screen.
-inline constexpr int kLastFirstLevel = kRandom;
-inline constexpr int kLast = kDrawEntry;
 }  // namespace screen
 
 namespace command {
 
-// Buttons. The main window's button OpenScreen(n) opens screen n (1 to 10).
+// Buttons. The main window's button OpenScreen(n) opens screen n.
 inline constexpr int kOpenScreenBase = 999;
 constexpr int OpenScreen(int screenId) { return kOpenScreenBase + screenId; }
 inline constexpr int kExitProgram = 1010;
@@ -65,31 +50,9 @@ inline constexpr int kGoForwardBase = 400;
 constexpr int GoBack(int step) { return kGoBackBase + step; }
 constexpr int GoForward(int step) { return kGoForwardBase + step; }
 
-// The help items. The main window's menu holds the ten from kFrequencyHelp to
-// kRandomHelp; the date-selection screens and their follow-on screens have
-// help items of their own.
-inline constexpr int kFrequencyHelp = 109;
-inline constexpr int kRegressionHelp = 110;
-inline constexpr int kConjunctionHelp = 111;
-inline constexpr int kOverdueHelp = 112;
-inline constexpr int kFrequencyChartOverviewHelp = 113;
-inline constexpr int kPatternsHelp = 114;
-inline constexpr int kEntryOverviewHelp = 115;
-inline constexpr int kTrendOverviewHelp = 116;
-inline constexpr int kSkippingHelp = 117;
-inline constexpr int kRandomHelp = 118;
-inline constexpr int kChartDateHelp = 1131;
-inline constexpr int kFrequencyChartHelp = 1132;
-inline constexpr int kEntryDateHelp = 1151;
-inline constexpr int kDrawEntryHelp = 1152;
-inline constexpr int kGraphDateHelp = 1161;
-inline constexpr int kTrendGraphHelp = 1162;
-
 // Internal commands: sent to the main window, they reach the screen in front.
+// The date-selection screens' is here; a screen's own is in its folder.
 inline constexpr int CM_CALENDAR_REFRESH = 11115;
-inline constexpr int CM_PATTERN_REFRESH = 11116;
-inline constexpr int CM_SKIPPING_REFRESH = 11117;
-inline constexpr int CM_ENTRY_CLICK = 11118;
 
 }  // namespace command
 }  // namespace zt

@@ -61,9 +61,9 @@ void DrawCalendarView(DeviceContext& dc, const CalendarView& view) {
         DrawText(dc, BoxLeft(c) + 6, 168, CellText(view.Numbers[static_cast<std::size_t>(c - 1)]));
 }
 
-DateSelectionScreen::DateSelectionScreen(AnalyzerWindow* parent, const ScreenDescription& description, int helpItem,
-                                         Prompt prompt, CalendarNumbers numbers)
-    : ScreenWindow(parent, description), helpItem_(helpItem), prompt_(prompt), numbers_(numbers) {}
+DateSelectionScreen::DateSelectionScreen(AnalyzerWindow* parent, const ScreenDescription& description, Prompt prompt,
+                                         CalendarNumbers numbers)
+    : ScreenWindow(parent, description), prompt_(prompt), numbers_(numbers) {}
 
 std::span<const CommandEntry> DateSelectionScreen::OwnCommands() const {
     static constexpr CommandEntry kCommands[] = {
@@ -131,7 +131,7 @@ void DateSelectionScreen::Navigate(int id) {
 // The Go Back and Go Forward items (which the entry date screen's menu lacks)
 // and the screen's help item.
 void DateSelectionScreen::EnableFollowOnItems(bool enabled) {
-    EnableMenuItem(helpItem_, enabled);
+    EnableMenuItem(Description().Help.Command, enabled);
     for (int step = 1; step <= kGoStepCount; ++step) EnableMenuItem(GoBack(step), enabled);
     for (int step = 1; step <= kGoStepCount; ++step) EnableMenuItem(GoForward(step), enabled);
 }

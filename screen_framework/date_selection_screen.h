@@ -29,7 +29,7 @@ protected:
         int X;
         const char* Text;
     };
-    DateSelectionScreen(AnalyzerWindow* parent, const ScreenDescription& description, int helpItem, Prompt prompt,
+    DateSelectionScreen(AnalyzerWindow* parent, const ScreenDescription& description, Prompt prompt,
                         CalendarNumbers numbers);
 
     std::span<const CommandEntry> OwnCommands() const override;
@@ -46,7 +46,6 @@ private:
     void DrawCalendar(DeviceContext& dc) const;
     void EnableFollowOnItems(bool enabled);
 
-    int helpItem_;
     Prompt prompt_;
     CalendarNumbers numbers_;
 };

@@ -48,7 +48,7 @@ void SendInternalCommand(int id) {
 }
 
 void ExitFirstLevelScreen(AnalyzerWindow& screen, int) {
-    if (Program().ScreenId > screen::kLastFirstLevel || screen.ParentScreen() == nullptr) return;
+    if (Program().ScreenId != screen.ScreenNumber() || screen.ParentScreen() == nullptr) return;
     EnableMainMenu(*screen.ParentScreen());
     Program().ScreenId = screen::kMainWindowOnly;
     screen.CloseWindow();

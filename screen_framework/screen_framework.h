@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/menu_resource.h"
@@ -29,6 +30,27 @@ struct ScreenDescription {
     HelpDialog Help{};
 };
 
+// A screen the main window opens, as the screen's folder gives it: its
+// number, the text of the main window's button that opens it, the main
+// window's help item for it with the item's text and dialog, how it is made
+// over the main window, and, for a date-selection screen, the screen it opens
+// and the help items of its own menu and of that screen (their dialogs are
+// the main window's too). Where the button and item go is the main window's.
+struct MainWindowEntry {
+    int ScreenId;
+    const char* ButtonText;
+    const char* HelpText;
+    HelpDialog Help;
+    AnalyzerWindow* (*Construct)(AnalyzerWindow& mainWindow);
+    int FollowOnId = 0;
+    std::array<HelpDialog, 2> OtherHelp{};
+};
+
+template <class Screen>
+AnalyzerWindow* ConstructOver(AnalyzerWindow& mainWindow) {
+    return new Screen(&mainWindow);
+}
+
 // The construction every screen shares: ScreenId, buttons in table order, the
 // caption-only window attributes, the menu, and the period reset where it applies.
 void ConstructScreenFrame(AnalyzerWindow& screen, const ScreenDescription& description);
@@ -37,7 +59,7 @@ void ConstructScreenFrame(AnalyzerWindow& screen, const ScreenDescription& descr
 // made by the common construction. It knows its own description.
 class ScreenWindow : public AnalyzerWindow {
 public:
-    int ScreenNumber() const { return description_.ScreenId; }
+    int ScreenNumber() const override { return description_.ScreenId; }
     const ScreenDescription& Description() const { return description_; }
     std::span<const HelpDialog> HelpDialogs() const override;
 

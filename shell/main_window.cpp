@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "draw_files/draw_dates.h"
 #include "draw_files/draw_file_reader.h"
@@ -63,41 +65,44 @@ FileProblems FirstShown(FileProblems problems) {
     return problems;
 }
 
-// The buttons open the first-level screens of the screen list.
-constexpr ButtonLayout kMainButtons[] = {
-    {command::OpenScreen(screen::kFrequency), "Frequency Analyses", 10, 260, 229, 35},
-    {command::OpenScreen(screen::kRegression), "Regression Analyses", 30, 295, 229, 35},
-    {command::OpenScreen(screen::kConjunction), "Conjunction Analyses", 50, 330, 229, 35},
-    {command::OpenScreen(screen::kOverdue), "'OVERDUE' Chart", 70, 365, 229, 35},
-    {command::OpenScreen(screen::kChartDate), "Frequency Chart", 90, 400, 229, 35},
-    {command::OpenScreen(screen::kPatterns), "Patterns", 399, 260, 229, 35},
-    {command::OpenScreen(screen::kSkipping), "Skipping Habit Table", 379, 295, 229, 35},
-    {command::OpenScreen(screen::kGraphDate), "Archives and Trend Analyses", 359, 330, 229, 35},
-    {command::OpenScreen(screen::kEntryDate), "Enter New or Change Old Data", 339, 365, 229, 35},
-    {command::OpenScreen(screen::kRandom), "Random Generator", 319, 400, 229, 35},
-    {command::kExitProgram, "Exit Program", 259, 260, 120, 70},
-};
+// A button for every screen of the screen list, then Exit Program.
+std::vector<ButtonLayout> MainButtons() {
+    std::vector<ButtonLayout> buttons;
+    for (const ListedScreen& listed : ScreenList())
+        buttons.push_back({command::OpenScreen(listed.Entry->ScreenId), listed.Entry->ButtonText, listed.ButtonX,
+                           listed.ButtonY, 229, 35});
+    buttons.push_back({command::kExitProgram, "Exit Program", 259, 260, 120, 70});
+    return buttons;
+}
 
 const platform::MenuResource& MainMenu() {
-    using namespace command;
-    static const platform::MenuResource menu{
-        "menum",
-        {MenuPopup("About", {MenuItem(kAbout, "About Zorvanta Analyzer")}),
-         MenuPopup(
-             "Help",
-             {MenuItem(kFrequencyHelp, "Frequency Analyzer Help"),
-              MenuItem(kRegressionHelp, "Regression Analyzer Help"),
-              MenuItem(kConjunctionHelp, "Conjunction Analyzer Help"), MenuItem(kOverdueHelp, "'OVERDUE' Chart Help"),
-              MenuItem(kFrequencyChartOverviewHelp, "Frequency Chart Help"), MenuItem(kPatternsHelp, "'Patterns' Help"),
-              MenuItem(kSkippingHelp, "Skipping Habit Table Help"),
-              MenuItem(kTrendOverviewHelp, "Archives and Trend Graph Help"),
-              MenuItem(kEntryOverviewHelp, "Enter New or Change Old Data Help"),
-              MenuItem(kRandomHelp, "Random Generator Help")})}};
+    static const platform::MenuResource menu = [] {
+        std::vector<platform::MenuEntry> help;
+        for (const ListedScreen& listed : ScreenList())
+            help.push_back(MenuItem(listed.Entry->Help.Command, listed.Entry->HelpText));
+        return platform::MenuResource{"menum",
+                                      {MenuPopup("About", {MenuItem(command::kAbout, "About Zorvanta Analyzer")}),
+                                       MenuPopup("Help", std::move(help))}};
+    }();
     return menu;
 }
 
-constexpr ScreenDescription kMainDescription{screen::kMainWindowOnly, "Zorvanta Analyzer", MainMenu, false,
-                                             kMainButtons};
+const ScreenDescription& MainDescription() {
+    static const std::vector<ButtonLayout> buttons = MainButtons();
+    static const ScreenDescription description{screen::kMainWindowOnly, "Zorvanta Analyzer", MainMenu, false, buttons};
+    return description;
+}
+
+// The main window's buttons OpenScreen(n) span the numbers of the screen list.
+std::pair<int, int> OpenScreenCommands() {
+    int lowest = ScreenList().front().Entry->ScreenId;
+    int highest = lowest;
+    for (const ListedScreen& listed : ScreenList()) {
+        lowest = std::min(lowest, listed.Entry->ScreenId);
+        highest = std::max(highest, listed.Entry->ScreenId);
+    }
+    return {command::OpenScreen(lowest), command::OpenScreen(highest)};
+}
 
 void Refuse(platform::Window* owner, const std::string& text) {
     platform::ShowMessageBox(owner, kImportCaption, text, platform::MessageIcon::Stop);
@@ -122,17 +127,17 @@ std::optional<std::string> FollowOutsideChanges() {
 
 }  // namespace
 
-AnalyzerMainWindow::AnalyzerMainWindow() : AnalyzerWindow(nullptr, kMainDescription.Title) {
-    for (const ButtonLayout& b : kMainDescription.Buttons) AddButton(b.Id, b.Text, b.X, b.Y, b.Width, b.Height);
+AnalyzerMainWindow::AnalyzerMainWindow() : AnalyzerWindow(nullptr, MainDescription().Title) {
+    for (const ButtonLayout& b : MainDescription().Buttons) AddButton(b.Id, b.Text, b.X, b.Y, b.Width, b.Height);
     SetSystemMenu(true);
-    SetMenu(kMainDescription.Menu());
+    SetMenu(MainDescription().Menu());
 }
 
 std::span<const CommandEntry> AnalyzerMainWindow::OwnCommands() const {
     using namespace command;
-    static constexpr CommandEntry kCommands[] = {
-        {CommandSource::Button, OpenScreen(screen::kFrequency), OpenScreen(screen::kLastFirstLevel),
-         OwnCommand<&AnalyzerMainWindow::Open>},
+    static const auto [firstOpen, lastOpen] = OpenScreenCommands();
+    static const CommandEntry kCommands[] = {
+        {CommandSource::Button, firstOpen, lastOpen, OwnCommand<&AnalyzerMainWindow::Open>},
         {CommandSource::Button, kExitProgram, kExitProgram, OwnCommand<&AnalyzerMainWindow::ExitProgram>},
         {CommandSource::Menu, kAbout, kAbout, OwnCommand<&AnalyzerMainWindow::About>},
     };
@@ -142,8 +147,10 @@ std::span<const CommandEntry> AnalyzerMainWindow::OwnCommands() const {
 void AnalyzerMainWindow::Open(int id) {
     if (Program().ScreenId != screen::kMainWindowOnly) return;
     FinishLoadingHistory(*this);
+    AnalyzerWindow* screen = ConstructScreen(id - command::kOpenScreenBase, *this);
+    if (screen == nullptr) return;
     DisableMainMenu(*this);
-    ConstructScreen(id - command::kOpenScreenBase, *this)->Create();
+    screen->Create();
 }
 
 void AnalyzerMainWindow::ExitProgram(int) {
@@ -237,7 +244,7 @@ void AnalyzerMainWindow::ImportDrawFile(const std::string& path) {
 
 AnalyzerWindow* ConstructMainWindow() { return new AnalyzerMainWindow(); }
 
-const ScreenDescription& MainWindowDescription() { return kMainDescription; }
+const ScreenDescription& MainWindowDescription() { return MainDescription(); }
 
 void FinishLoadingHistory(AnalyzerWindow& mainWindow) {
     if (!StartProgramPending()) return;

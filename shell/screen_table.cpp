@@ -1,82 +1,80 @@
 #include "shell/screen_table.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
-#include "screen_framework/command_ids.h"
 #include "screen_framework/resources/dialog_templates.h"
 #include "screen_framework/resources/resource_name.h"
 #include "screens/chart_date/chart_date_screen.h"
 #include "screens/conjunction/conjunction_screen.h"
-#include "screens/draw_entry/draw_entry_screen.h"
 #include "screens/entry_date/entry_date_screen.h"
 #include "screens/frequency/frequency_screen.h"
-#include "screens/frequency_chart/frequency_chart_screen.h"
 #include "screens/graph_date/graph_date_screen.h"
 #include "screens/overdue/overdue_screen.h"
 #include "screens/patterns/patterns_screen.h"
 #include "screens/random/random_screen.h"
 #include "screens/regression/regression_screen.h"
 #include "screens/skipping/skipping_screen.h"
-#include "screens/trend_graph/trend_graph_screen.h"
 
 namespace zt {
 namespace {
 
-template <class Screen>
-AnalyzerWindow* Construct(AnalyzerWindow& parent) {
-    return new Screen(&parent);
-}
-
-// A screen the main window opens: its number, its construction, the help
-// item of the main window's menu for it, and the help items of its own menu
-// and of the screen it opens where they open other dialogs.
-struct ScreenClass {
-    int ScreenId;
-    AnalyzerWindow* (*Construct)(AnalyzerWindow& parent);
-    HelpDialog MainWindowHelp;
-    std::array<HelpDialog, 2> OtherHelp{};
-};
-
-using namespace command;
-
 // The screen list.
-constexpr ScreenClass kScreenClasses[] = {
-    {screen::kFrequency, Construct<FrequencyScreen>, {kFrequencyHelp, FrequencyHelp}},
-    {screen::kRegression, Construct<RegressionScreen>, {kRegressionHelp, RegressionHelp}},
-    {screen::kConjunction, Construct<ConjunctionScreen>, {kConjunctionHelp, ConjunctionHelp}},
-    {screen::kOverdue, Construct<OverdueScreen>, {kOverdueHelp, OverdueHelp}},
-    {screen::kChartDate,
-     Construct<ChartDateScreen>,
-     {kFrequencyChartOverviewHelp, FrequencyChartOverviewHelp},
-     {{{kChartDateHelp, ChartDateHelp}, {kFrequencyChartHelp, FrequencyChartHelp}}}},
-    {screen::kPatterns, Construct<PatternsScreen>, {kPatternsHelp, PatternsHelp}},
-    {screen::kEntryDate,
-     Construct<EntryDateScreen>,
-     {kEntryOverviewHelp, EntryOverviewHelp},
-     {{{kEntryDateHelp, EntryDateHelp}, {kDrawEntryHelp, DrawEntryHelp}}}},
-    {screen::kGraphDate,
-     Construct<GraphDateScreen>,
-     {kTrendOverviewHelp, TrendOverviewHelp},
-     {{{kGraphDateHelp, GraphDateHelp}, {kTrendGraphHelp, TrendGraphHelp}}}},
-    {screen::kSkipping, Construct<SkippingScreen>, {kSkippingHelp, SkippingHelp}},
-    {screen::kRandom, Construct<RandomScreen>, {kRandomHelp, RandomHelp}},
+constexpr ListedScreen kScreenList[] = {
+    {&kFrequencyEntry, 10, 260}, {&kRegressionEntry, 30, 295}, {&kConjunctionEntry, 50, 330},
+    {&kOverdueEntry, 70, 365},   {&kChartDateEntry, 90, 400},  {&kPatternsEntry, 399, 260},
+    {&kSkippingEntry, 379, 295}, {&kGraphDateEntry, 359, 330}, {&kEntryDateEntry, 339, 365},
+    {&kRandomEntry, 319, 400},
 };
+
+// Every screen of the list, and every screen it opens, has a number of its own.
+constexpr bool NumbersAreDistinct() {
+    int numbers[2 * std::size(kScreenList)] = {};
+    std::size_t count = 0;
+    for (const ListedScreen& listed : kScreenList) {
+        numbers[count++] = listed.Entry->ScreenId;
+        if (listed.Entry->FollowOnId != 0) numbers[count++] = listed.Entry->FollowOnId;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (numbers[i] <= 0) return false;
+        for (std::size_t j = i + 1; j < count; ++j)
+            if (numbers[i] == numbers[j]) return false;
+    }
+    return true;
+}
+static_assert(NumbersAreDistinct());
 
 }  // namespace
 
+std::span<const ListedScreen> ScreenList() { return kScreenList; }
+
 AnalyzerWindow* ConstructScreen(int screenId, AnalyzerWindow& mainWindow) {
-    for (const ScreenClass& screenClass : kScreenClasses)
-        if (screenClass.ScreenId == screenId) return screenClass.Construct(mainWindow);
+    for (const ListedScreen& listed : kScreenList)
+        if (listed.Entry->ScreenId == screenId) return listed.Entry->Construct(mainWindow);
     return nullptr;
+}
+
+int FirstLevelScreenOf(int screenId) {
+    for (const ListedScreen& listed : kScreenList)
+        if (listed.Entry->ScreenId == screenId || (screenId != 0 && listed.Entry->FollowOnId == screenId))
+            return listed.Entry->ScreenId;
+    return 0;
+}
+
+int HighestScreenId() {
+    int highest = 0;
+    for (const ListedScreen& listed : kScreenList)
+        highest = std::max({highest, listed.Entry->ScreenId, listed.Entry->FollowOnId});
+    return highest;
 }
 
 std::span<const HelpDialog> ProgramHelp() {
     static const std::vector<HelpDialog> help = [] {
         std::vector<HelpDialog> items;
-        for (const ScreenClass& screenClass : kScreenClasses) items.push_back(screenClass.MainWindowHelp);
-        for (const ScreenClass& screenClass : kScreenClasses)
-            for (const HelpDialog& other : screenClass.OtherHelp)
+        for (const ListedScreen& listed : kScreenList) items.push_back(listed.Entry->Help);
+        for (const ListedScreen& listed : kScreenList)
+            for (const HelpDialog& other : listed.Entry->OtherHelp)
                 if (other.Command != 0) items.push_back(other);
         return items;
     }();

@@ -4,14 +4,34 @@
 #include <string_view>
 
 #include "platform/dialog.h"
-#include "screen_framework/analyzer_window.h"
+#include "screen_framework/screen_framework.h"
 
 namespace zt {
 
-// Constructs the object of screen 1 to 10, the screens the main window opens,
-// with the main window as parent; the opener then creates the window. The
-// date-selection screens open their own follow-on screens, 11 to 13.
+// A screen of the screen list and where the main window's button for it
+// stands; the button is 229 by 35 pixels.
+struct ListedScreen {
+    const MainWindowEntry* Entry;
+    int ButtonX;
+    int ButtonY;
+};
+
+// The screens the main window opens, in the order of its buttons and of its
+// help menu.
+std::span<const ListedScreen> ScreenList();
+
+// Constructs the object of a screen of the list, with the main window as
+// parent; the opener then creates the window. Null for a number the list
+// does not hold. The date-selection screens open their own follow-on screens.
 AnalyzerWindow* ConstructScreen(int screenId, AnalyzerWindow& mainWindow);
+
+// The screen of the list that is open while screen `screenId` is in front:
+// the screen itself, or the date-selection screen below a follow-on screen;
+// 0 for a number no screen has.
+int FirstLevelScreenOf(int screenId);
+
+// The highest ScreenId of any screen.
+int HighestScreenId();
 
 // Every help item of the program with its dialog: first the main window's
 // menu, one for each screen it opens, then those of the screens' own menus

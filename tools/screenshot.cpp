@@ -27,6 +27,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 #include "tools/offscreen_session.h"
 
 namespace {
@@ -74,16 +75,7 @@ bool Parse(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    return !options.Output.empty() && options.Screen >= 0 && options.Screen <= screen::kLast;
-}
-
-// The date-selection screen a follow-on screen opens from.
-int DateScreenOf(int followOnScreen) {
-    switch (followOnScreen) {
-        case screen::kFrequencyChart: return screen::kChartDate;
-        case screen::kTrendGraph: return screen::kGraphDate;
-        default: return screen::kEntryDate;
-    }
+    return !options.Output.empty() && options.Screen >= 0 && options.Screen <= HighestScreenId();
 }
 
 std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
@@ -94,8 +86,9 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: zt-screenshot --screen 0..13 [--tested-number N] [--period N] [--draw-cursor N] "
-                     "[--entry-position N] [--click X,Y] [--time HH:MM:SS.hh] [--menu-command ID] --output FILE.png\n");
+                     "usage: zt-screenshot --screen 0..%d [--tested-number N] [--period N] [--draw-cursor N] "
+                     "[--entry-position N] [--click X,Y] [--time HH:MM:SS.hh] [--menu-command ID] --output FILE.png\n",
+                     HighestScreenId());
         return 2;
     }
     const tools::OffscreenSession session("zt-screenshot");
@@ -109,8 +102,8 @@ int main(int argc, char** argv) {
     tools::Settle();
 
     ProgramState& state = Program();
-    const bool followOn = options.Screen > screen::kLastFirstLevel;
-    const int firstLevel = followOn ? DateScreenOf(options.Screen) : options.Screen;
+    const int firstLevel = FirstLevelScreenOf(options.Screen);
+    const bool followOn = firstLevel != options.Screen;
     if (firstLevel != screen::kMainWindowOnly) main->DeliverButtonCommand(command::OpenScreen(firstLevel));
     tools::Settle();
     platform::Window* front = main->InFront();

@@ -32,8 +32,8 @@ constexpr ScreenDescription kDescription{screen::kChartDate,
 
 // The chart ends at the newest draw until the user picks another.
 ChartDateScreen::ChartDateScreen(AnalyzerWindow* parent)
-    : DateSelectionScreen(parent, kDescription, command::kChartDateHelp,
-                          {330, "Select End-Date for the Chart using Calendar"}, CalendarNumbers::FromArchive) {
+    : DateSelectionScreen(parent, kDescription, {330, "Select End-Date for the Chart using Calendar"},
+                          CalendarNumbers::FromArchive) {
     ProgramState& state = Program();
     state.CursorLimit = Program().Draws.TotalDraws;
     state.DrawCursor = static_cast<std::int16_t>(state.CursorLimit - 1);

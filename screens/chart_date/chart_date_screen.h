@@ -1,8 +1,18 @@
 #pragma once
 
 #include "screen_framework/date_selection_screen.h"
+#include "screens/frequency_chart/frequency_chart_screen.h"
 
 namespace zt {
+
+namespace screen {
+inline constexpr int kChartDate = 5;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kFrequencyChartOverviewHelp = 113;  // the main window's help item for it and the screen it opens
+inline constexpr int kChartDateHelp = 1131;              // the help item of its own menu
+}  // namespace command
 
 // Selects the end draw of the Frequency Chart on a calendar.
 class ChartDateScreen : public DateSelectionScreen {
@@ -17,5 +27,15 @@ protected:
 const platform::DialogTemplate& ChartDateHelp();
 // The help dialog of the main window's item for the screen and the one it opens.
 const platform::DialogTemplate& FrequencyChartOverviewHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kChartDateEntry{
+    screen::kChartDate,
+    "Frequency Chart",
+    "Frequency Chart Help",
+    {command::kFrequencyChartOverviewHelp, FrequencyChartOverviewHelp},
+    ConstructOver<ChartDateScreen>,
+    screen::kFrequencyChart,
+    {{{command::kChartDateHelp, ChartDateHelp}, {command::kFrequencyChartHelp, FrequencyChartHelp}}}};
 
 }  // namespace zt

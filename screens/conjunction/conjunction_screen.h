@@ -4,6 +4,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kConjunction = 3;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kConjunctionHelp = 111;  // the help item of its menu and of the main window's for it
+}  // namespace command
+
 // The Conjunction Analyzer: how often every number was drawn together with the
 // tested number in the selected period. A click over a number's column or bar
 // makes it the tested number and repaints the chart.
@@ -16,5 +24,12 @@ public:
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& ConjunctionHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kConjunctionEntry{screen::kConjunction,
+                                                   "Conjunction Analyses",
+                                                   "Conjunction Analyzer Help",
+                                                   {command::kConjunctionHelp, ConjunctionHelp},
+                                                   ConstructOver<ConjunctionScreen>};
 
 }  // namespace zt

@@ -6,6 +6,15 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kDrawEntry = 13;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kDrawEntryHelp = 1152;   // the help item of its menu
+inline constexpr int CM_ENTRY_CLICK = 11118;  // applies the last press in the number grid
+}  // namespace command
+
 // The number (1..42) whose grid cell holds the client point, 0 for none. Cell
 // c, r owns the 41 by 39 pixels from (58 + 41c, 140 + 39r).
 int EntryGridNumberAt(int x, int y);

@@ -39,8 +39,8 @@ constexpr ScreenDescription kDescription{screen::kEntryDate,
 // The screen opens on the newest draw, row 208 of TwoYearTable; row 209, the
 // draw still to be entered, lies one step ahead.
 EntryDateScreen::EntryDateScreen(AnalyzerWindow* parent)
-    : DateSelectionScreen(parent, kDescription, command::kEntryDateHelp,
-                          {350, "Please use Calendar to Select the Date"}, CalendarNumbers::FromTwoYearTable) {
+    : DateSelectionScreen(parent, kDescription, {350, "Please use Calendar to Select the Date"},
+                          CalendarNumbers::FromTwoYearTable) {
     ProgramState& state = Program();
     state.EntryPosition = kRingSlots;
     state.EntryAnchor = Program().Draws.TotalDraws;

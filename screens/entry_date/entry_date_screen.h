@@ -1,8 +1,18 @@
 #pragma once
 
 #include "screen_framework/date_selection_screen.h"
+#include "screens/draw_entry/draw_entry_screen.h"
 
 namespace zt {
+
+namespace screen {
+inline constexpr int kEntryDate = 7;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kEntryOverviewHelp = 115;  // the main window's help item for it and the screen it opens
+inline constexpr int kEntryDateHelp = 1151;     // the help item of its own menu
+}  // namespace command
 
 // Selects one of the last 208 draws, or the next one, for entering its
 // numbers: the selection is a row of TwoYearTable, EntryPosition, with the
@@ -20,5 +30,15 @@ protected:
 const platform::DialogTemplate& EntryDateHelp();
 // The help dialog of the main window's item for the screen and the one it opens.
 const platform::DialogTemplate& EntryOverviewHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kEntryDateEntry{
+    screen::kEntryDate,
+    "Enter New or Change Old Data",
+    "Enter New or Change Old Data Help",
+    {command::kEntryOverviewHelp, EntryOverviewHelp},
+    ConstructOver<EntryDateScreen>,
+    screen::kDrawEntry,
+    {{{command::kEntryDateHelp, EntryDateHelp}, {command::kDrawEntryHelp, DrawEntryHelp}}}};
 
 }  // namespace zt

@@ -9,6 +9,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kFrequency = 1;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kFrequencyHelp = 109;  // the help item of its menu and of the main window's for it
+}  // namespace command
+
 // The Frequency Analyzer's chart of a period's counts: the scale above the
 // smallest count, the marks at the left and the bars.
 struct FrequencyBarChart {
@@ -33,5 +41,12 @@ public:
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& FrequencyHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kFrequencyEntry{screen::kFrequency,
+                                                 "Frequency Analyses",
+                                                 "Frequency Analyzer Help",
+                                                 {command::kFrequencyHelp, FrequencyHelp},
+                                                 ConstructOver<FrequencyScreen>};
 
 }  // namespace zt

@@ -7,6 +7,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kFrequencyChart = 11;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kFrequencyChartHelp = 1132;  // the help item of its menu
+}  // namespace command
+
 // How often every number was drawn from the first draw up to the draw
 // selected on its date screen.
 class FrequencyChartScreen : public FollowOnScreen {

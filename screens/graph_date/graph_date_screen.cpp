@@ -30,8 +30,8 @@ constexpr ScreenDescription kDescription{screen::kGraphDate,
 
 // The graph starts at the first entered draw until the user picks another.
 GraphDateScreen::GraphDateScreen(AnalyzerWindow* parent)
-    : DateSelectionScreen(parent, kDescription, command::kGraphDateHelp,
-                          {324, "Select Start-Date for the Graph using Calendar"}, CalendarNumbers::FromArchive) {
+    : DateSelectionScreen(parent, kDescription, {324, "Select Start-Date for the Graph using Calendar"},
+                          CalendarNumbers::FromArchive) {
     ProgramState& state = Program();
     state.CursorLimit = Program().Draws.TotalDraws;
     state.DrawCursor = 0;

@@ -4,6 +4,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kOverdue = 4;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kOverdueHelp = 112;  // the help item of its menu and of the main window's for it
+}  // namespace command
+
 // The 'OVERDUE' Chart: every number rated from 0 (drawn often of late) to 10 (overdue).
 class OverdueScreen : public ScreenWindow {
 public:
@@ -13,5 +21,12 @@ public:
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& OverdueHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kOverdueEntry{screen::kOverdue,
+                                               "'OVERDUE' Chart",
+                                               "'OVERDUE' Chart Help",
+                                               {command::kOverdueHelp, OverdueHelp},
+                                               ConstructOver<OverdueScreen>};
 
 }  // namespace zt

@@ -6,6 +6,15 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kPatterns = 6;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kPatternsHelp = 114;         // the help item of its menu and of the main window's for it
+inline constexpr int CM_PATTERN_REFRESH = 11116;  // redraws the header number and the marks
+}  // namespace command
+
 // The rows of the pattern a click can pick a number on: the band of number n
 // runs from y = 8n + 16 to 8n + 23.
 inline constexpr int kPatternFirstBandY = 24;
@@ -37,5 +46,12 @@ private:
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& PatternsHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kPatternsEntry{screen::kPatterns,
+                                                "Patterns",
+                                                "'Patterns' Help",
+                                                {command::kPatternsHelp, PatternsHelp},
+                                                ConstructOver<PatternsScreen>};
 
 }  // namespace zt

@@ -4,6 +4,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kRandom = 10;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kRandomHelp = 118;  // the help item of its menu and of the main window's for it
+}  // namespace command
+
 // Shows the random set in ascending order as six large digit pictures in
 // coloured boxes alternating between a top and a bottom row; its button
 // "Generate New Random Numbers" draws a new set. The set outlives the screen.
@@ -25,5 +33,12 @@ bool DigitCellFilled(int digit, int row, int column);
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& RandomHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kRandomEntry{screen::kRandom,
+                                              "Random Generator",
+                                              "Random Generator Help",
+                                              {command::kRandomHelp, RandomHelp},
+                                              ConstructOver<RandomScreen>};
 
 }  // namespace zt

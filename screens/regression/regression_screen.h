@@ -7,6 +7,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kRegression = 2;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kRegressionHelp = 110;  // the help item of its menu and of the main window's for it
+}  // namespace command
+
 // One period's figures as the screen writes them, exactly the characters it
 // shows.
 struct RegressionTexts {
@@ -43,5 +51,12 @@ public:
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& RegressionHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kRegressionEntry{screen::kRegression,
+                                                  "Regression Analyses",
+                                                  "Regression Analyzer Help",
+                                                  {command::kRegressionHelp, RegressionHelp},
+                                                  ConstructOver<RegressionScreen>};
 
 }  // namespace zt

@@ -5,6 +5,15 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kSkipping = 9;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kSkippingHelp = 117;          // the help item of its menu and of the main window's for it
+inline constexpr int CM_SKIPPING_REFRESH = 11117;  // redraws the table
+}  // namespace command
+
 // The Skipping Habit Table: a 10 by 10 table of the skip counts of the tested
 // number in the selected period. The paint draws the fixed grid and labels and
 // then the table; a selection change redraws only the table (the number, the
@@ -26,5 +35,12 @@ void DrawSkippingTable(DeviceContext& dc, const DrawStore& store, int testedNumb
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& SkippingHelp();
+
+// The main window's button and help item for the screen.
+inline constexpr MainWindowEntry kSkippingEntry{screen::kSkipping,
+                                                "Skipping Habit Table",
+                                                "Skipping Habit Table Help",
+                                                {command::kSkippingHelp, SkippingHelp},
+                                                ConstructOver<SkippingScreen>};
 
 }  // namespace zt

@@ -9,6 +9,14 @@
 
 namespace zt {
 
+namespace screen {
+inline constexpr int kTrendGraph = 12;
+}  // namespace screen
+
+namespace command {
+inline constexpr int kTrendGraphHelp = 1162;  // the help item of its menu
+}  // namespace command
+
 // A vertex of the trend line, in client pixels.
 struct TrendPoint {
     int X = 0;

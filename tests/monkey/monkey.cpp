@@ -34,6 +34,8 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/screen_framework.h"
+#include "screens/draw_entry/draw_entry_screen.h"
+#include "screens/entry_date/entry_date_screen.h"
 #include "shell/main_window.h"
 #include "tools/offscreen_session.h"
 

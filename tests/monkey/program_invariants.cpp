@@ -10,6 +10,14 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/screen_framework.h"
+#include "screens/chart_date/chart_date_screen.h"
+#include "screens/draw_entry/draw_entry_screen.h"
+#include "screens/entry_date/entry_date_screen.h"
+#include "screens/frequency/frequency_screen.h"
+#include "screens/frequency_chart/frequency_chart_screen.h"
+#include "screens/graph_date/graph_date_screen.h"
+#include "screens/random/random_screen.h"
+#include "screens/trend_graph/trend_graph_screen.h"
 
 namespace zt::monkey {
 namespace {
@@ -64,7 +72,7 @@ std::optional<std::string> WindowChain(AnalyzerWindow& mainWindow, std::vector<A
             return Number(static_cast<int>(open.size())) + " windows are open over \"" + top->Title() + "\"";
         AnalyzerWindow* next = open.front();
         const int number = ScreenNumberOf(*next);
-        if (chain.size() == 1 && (number < screen::kFrequency || number > screen::kLastFirstLevel))
+        if (chain.size() == 1 && (number < screen::kFrequency || number > screen::kRandom))
             return "screen " + Number(number) + " is open over the main window";
         if (chain.size() == 2 && number != FollowOnOf(ScreenNumberOf(*top)))
             return "screen " + Number(number) + " is open over screen " + Number(ScreenNumberOf(*top));

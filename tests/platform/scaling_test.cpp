@@ -21,6 +21,8 @@
 #include "platform/window_native.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/resources/dialog_templates.h"
+#include "screens/regression/regression_screen.h"
+#include "shell/screen_table.h"
 #include "support/dialog_support.h"
 #include "support/test_support.h"
 
@@ -116,8 +118,8 @@ TEST(ScaledMouse, ThePressReachesTheProgramInWindowPixels) {
 }
 
 TEST_F(ScaledProgramTest, EveryScreenScalesByWholePixels) {
-    for (int button = 1000; button <= 1009; ++button) {
-        AnalyzerWindow& screen = OpenScreen(button);
+    for (const ListedScreen& listed : ScreenList()) {
+        AnalyzerWindow& screen = OpenScreen(command::OpenScreen(listed.Entry->ScreenId));
         ExpectWholePixelScaling(*screen.Native()->Frame, screen.Title().c_str());
         if (Button(screen, command::kOpenFollowOn) != nullptr) {
             Click(screen, command::kOpenFollowOn);

@@ -16,6 +16,17 @@
 #include "platform/file_drop.h"
 #include "platform/window.h"
 #include "platform/window_native.h"
+#include "screen_framework/command_ids.h"
+#include "screens/chart_date/chart_date_screen.h"
+#include "screens/conjunction/conjunction_screen.h"
+#include "screens/entry_date/entry_date_screen.h"
+#include "screens/frequency/frequency_screen.h"
+#include "screens/graph_date/graph_date_screen.h"
+#include "screens/overdue/overdue_screen.h"
+#include "screens/patterns/patterns_screen.h"
+#include "screens/random/random_screen.h"
+#include "screens/regression/regression_screen.h"
+#include "screens/skipping/skipping_screen.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -24,7 +35,18 @@ namespace {
 class MainWindowTabTest : public ProgramTest {};
 
 TEST_F(MainWindowTabTest, TabCyclesThroughTheElevenButtonsAndNothingElse) {
-    const std::vector<int> order = {1000, 1001, 1002, 1003, 1004, 1005, 1008, 1007, 1006, 1009, 1010};
+    using command::OpenScreen;
+    const std::vector<int> order = {OpenScreen(screen::kFrequency),
+                                    OpenScreen(screen::kRegression),
+                                    OpenScreen(screen::kConjunction),
+                                    OpenScreen(screen::kOverdue),
+                                    OpenScreen(screen::kChartDate),
+                                    OpenScreen(screen::kPatterns),
+                                    OpenScreen(screen::kSkipping),
+                                    OpenScreen(screen::kGraphDate),
+                                    OpenScreen(screen::kEntryDate),
+                                    OpenScreen(screen::kRandom),
+                                    command::kExitProgram};
     ASSERT_EQ(QApplication::focusWidget(), main_->Native()->Client) << "the window starts with the focus";
     std::vector<QWidget*> visited;
     for (std::size_t i = 0; i < 2 * order.size(); ++i) {

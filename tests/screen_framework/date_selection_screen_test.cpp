@@ -19,6 +19,13 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
+#include "screens/chart_date/chart_date_screen.h"
+#include "screens/draw_entry/draw_entry_screen.h"
+#include "screens/entry_date/entry_date_screen.h"
+#include "screens/frequency/frequency_screen.h"
+#include "screens/frequency_chart/frequency_chart_screen.h"
+#include "screens/graph_date/graph_date_screen.h"
+#include "screens/trend_graph/trend_graph_screen.h"
 #include "support/test_support.h"
 
 namespace zt::testing {

@@ -20,6 +20,8 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/resources/pictures.h"
+#include "screens/conjunction/conjunction_screen.h"
+#include "screens/regression/regression_screen.h"
 #include "shell/screen_table.h"
 #include "support/dialog_support.h"
 #include "support/program_snapshot.h"
@@ -122,7 +124,7 @@ TEST_F(HelpDialogsTest, EveryHelpAndAboutItemOpensItsDialogOwnedByItsWindow) {
             EXPECT_EQ(Program().PeriodIndex, before.PeriodIndex);
         }
     });
-    EXPECT_GT(items, 1 + screen::kLast);
+    EXPECT_GT(items, 1 + HighestScreenId());
 }
 
 TEST_F(HelpDialogsTest, EveryTextFitsItsRectangle) {

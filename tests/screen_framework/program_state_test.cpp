@@ -14,6 +14,7 @@
 #include "draw_history/saved_draws.h"
 #include "platform/clock.h"
 #include "screen_framework/command_ids.h"
+#include "screens/skipping/skipping_screen.h"
 #include "support/saved_draws_files.h"
 #include "support/scoped_environment.h"
 

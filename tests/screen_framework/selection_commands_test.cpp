@@ -18,6 +18,13 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/screen_framework.h"
+#include "screens/conjunction/conjunction_screen.h"
+#include "screens/frequency/frequency_screen.h"
+#include "screens/graph_date/graph_date_screen.h"
+#include "screens/regression/regression_screen.h"
+#include "screens/skipping/skipping_screen.h"
+#include "screens/trend_graph/trend_graph_screen.h"
+#include "shell/screen_table.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -91,7 +98,7 @@ protected:
 
     // Back to the main window from the screen in front.
     void ExitToMainWindow() {
-        if (Program().ScreenId > screen::kLastFirstLevel) Click(Front(), kExitFollowOn);
+        if (FirstLevelScreenOf(Program().ScreenId) != Program().ScreenId) Click(Front(), kExitFollowOn);
         Click(Front(), kExit);
         ASSERT_EQ(Program().ScreenId, screen::kMainWindowOnly);
     }

@@ -14,6 +14,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
+#include "screens/patterns/patterns_screen.h"
 #include "support/test_support.h"
 #include "support/two_year_store.h"
 

@@ -28,6 +28,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
+#include "screens/entry_date/entry_date_screen.h"
 #include "shell/main_window.h"
 #include "support/saved_draws_files.h"
 #include "support/scoped_environment.h"

@@ -19,6 +19,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
+#include "screens/conjunction/conjunction_screen.h"
 #include "support/test_support.h"
 #include "support/two_year_store.h"
 

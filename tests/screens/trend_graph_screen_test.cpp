@@ -15,6 +15,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
+#include "screens/graph_date/graph_date_screen.h"
 #include "support/test_support.h"
 
 namespace zt::testing {

@@ -20,6 +20,8 @@
 #include "platform/recording_device_context.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
+#include "screens/entry_date/entry_date_screen.h"
+#include "screens/random/random_screen.h"
 #include "support/draw_lines.h"
 #include "support/saved_draws_files.h"
 #include "support/test_support.h"

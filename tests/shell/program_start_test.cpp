@@ -17,6 +17,8 @@
 #include "platform/message_box.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
+#include "screens/chart_date/chart_date_screen.h"
+#include "screens/overdue/overdue_screen.h"
 #include "support/saved_draws_files.h"
 #include "support/test_support.h"
 

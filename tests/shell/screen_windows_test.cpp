@@ -18,6 +18,16 @@
 #include "platform/window_native.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
+#include "screens/chart_date/chart_date_screen.h"
+#include "screens/draw_entry/draw_entry_screen.h"
+#include "screens/entry_date/entry_date_screen.h"
+#include "screens/frequency/frequency_screen.h"
+#include "screens/frequency_chart/frequency_chart_screen.h"
+#include "screens/graph_date/graph_date_screen.h"
+#include "screens/overdue/overdue_screen.h"
+#include "screens/patterns/patterns_screen.h"
+#include "screens/regression/regression_screen.h"
+#include "shell/screen_table.h"
 #include "support/dialog_support.h"
 #include "support/program_snapshot.h"
 #include "support/test_support.h"
@@ -111,7 +121,7 @@ TEST_F(ScreenFrameTest, EveryButtonAndMenuCommandOfEveryWindowReachesAHandler) {
         for (const auto& [id, action] : window.Native()->Actions)
             EXPECT_NE(window.FindCommand(id, CommandSource::Menu), nullptr) << "menu item " << id;
     });
-    EXPECT_EQ(windows, 1 + screen::kLast);
+    EXPECT_EQ(windows, 1 + HighestScreenId());
 }
 
 TEST_F(ScreenFrameTest, ButtonsAreInTabOrderAsCreatedAndNoneIsADefaultButton) {
@@ -154,12 +164,13 @@ TEST_F(ScreenFrameTest, EveryScreenCoversItsOpenerWithACaptionOnlyAndGreysTheMai
         EXPECT_FALSE(window.Native()->Frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         for (int id : MainMenuDialogItems(*main_)) EXPECT_FALSE(main_->IsMenuItemEnabled(id)) << id;
     });
-    EXPECT_EQ(screens.size(), static_cast<std::size_t>(screen::kLast));
+    EXPECT_EQ(screens.size(), static_cast<std::size_t>(HighestScreenId()));
     for (int id : MainMenuDialogItems(*main_)) EXPECT_TRUE(main_->IsMenuItemEnabled(id)) << id;
 }
 
 TEST_F(ScreenFrameTest, TheExitOfEveryScreenReturnsToItsOpenerAndItOpensAgain) {
-    for (int id = screen::kFrequency; id <= screen::kLastFirstLevel; ++id) {
+    for (const ListedScreen& listed : ScreenList()) {
+        const int id = listed.Entry->ScreenId;
         SCOPED_TRACE(id);
         AnalyzerWindow& first = OpenScreen(command::OpenScreen(id));
         const std::string title = first.Title();

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "draw_history/saved_draws.h"
 #include "platform/window_native.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
+#include "screens/frequency/frequency_screen.h"
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 #include "support/saved_draws_files.h"
 #include "tools/offscreen_session.h"
 
@@ -97,7 +101,10 @@ AnalyzerWindow& ProgramTest::OpenScreen(int buttonId) {
 void ProgramTest::ForEachWindow(const std::function<void(AnalyzerWindow&)>& visit,
                                 const std::function<void()>& beforeOpening) {
     visit(*main_);
-    for (int id = screen::kFrequency; id <= screen::kLastFirstLevel; ++id) {
+    std::vector<int> ids;
+    for (const ListedScreen& listed : ScreenList()) ids.push_back(listed.Entry->ScreenId);
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
         if (beforeOpening) beforeOpening();
         AnalyzerWindow& first = OpenScreen(command::OpenScreen(id));
         ASSERT_NE(&first, main_) << "screen " << id << " did not open";

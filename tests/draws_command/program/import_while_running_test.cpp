@@ -12,6 +12,7 @@
 #include "draws_command/program/running_program.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
+#include "screens/draw_entry/draw_entry_screen.h"
 #include "support/draw_lines.h"
 #include "support/saved_draws_files.h"
 

@@ -17,6 +17,7 @@
 #include "draws_command/program/running_program.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
+#include "screens/draw_entry/draw_entry_screen.h"
 #include "support/saved_draws_files.h"
 
 namespace zt::testing {

@@ -23,6 +23,8 @@
 #include "draws_command/program/running_program.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
+#include "screens/draw_entry/draw_entry_screen.h"
+#include "screens/entry_date/entry_date_screen.h"
 #include "support/draw_lines.h"
 
 namespace zt::testing {
