@@ -1,7 +1,6 @@
 #include "analyses/overdue.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "analyses/number_counts.h"
@@ -11,7 +10,6 @@ namespace zt {
 namespace {
 
 constexpr double kExpectedShare = 1.0 / 7.0;
-constexpr int kChartHeight = 331;
 
 // Two different ratings, or a rating and 0, lie at least 1/2184 apart (the
 // divisors and the 1/7 share have 2184 as common multiple), so a smaller range
@@ -59,20 +57,7 @@ OverdueAnalysis AnalyzeOverdue(std::span<const DrawRow> lastTwoYears) {
     a.Shift = lowest < 0 ? lowest : 0;
     for (std::size_t n = 1; n <= kHighestNumber; ++n) a.Ratings[n] = rating[n] - a.Shift;
     a.Highest = highest - a.Shift;
-
-    // Without a range every rating is the lowest, and every bar a stub.
-    const bool hasRange = a.Highest >= kSmallestRange;
-    if (hasRange) a.Scale = static_cast<int>(std::trunc(kChartHeight / a.Highest));
-    if (a.Scale == 0) a.Scale = 1;
-
-    const double quarterScale = a.Scale / 4.0;
-    for (int n = kHighestNumber; n >= 1; --n) {
-        const auto i = static_cast<std::size_t>(n);
-        a.Heights[i] = hasRange ? 4 * static_cast<int>(std::trunc(a.Ratings[i] * quarterScale)) : 0;
-        int top = kBarBaseY - a.Heights[i];
-        if (top == kBarBaseY) top = kBarStubTop;
-        a.Bars.push_back({n, BarX(n), top, top < kBarBaseY});
-    }
+    a.HighestAboveZero = a.Highest >= kSmallestRange;
     return a;
 }
 

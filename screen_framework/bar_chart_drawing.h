@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "analyses/bar_chart.h"
+#include "screen_framework/bar_chart.h"
 #include "screen_framework/drawing.h"
 
 namespace zt {

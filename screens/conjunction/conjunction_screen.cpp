@@ -1,13 +1,16 @@
 #include "screens/conjunction/conjunction_screen.h"
 
 #include <cstdint>
+#include <string>
 
 #include "analyses/conjunction.h"
+#include "analyses/periods.h"
 #include "screen_framework/bar_chart_drawing.h"
 #include "screen_framework/button_layouts.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/resources/menus.h"
+#include "screens/conjunction/conjunction_bars.h"
 
 namespace zt {
 namespace {
@@ -39,7 +42,7 @@ void DrawHeader(DeviceContext& dc, const ConjunctionAnalysis& a) {
     dc.SetTextColor(palette::kPurple);
     DrawText(dc, 420, 5, "Number:");
     DrawText(dc, 510, 5, "Drawn:");
-    DrawText(dc, 590, 5, a.TimesWord);
+    DrawText(dc, 590, 5, a.DrawnCount == 1 ? "Time" : "Times");
 }
 
 }  // namespace
@@ -62,12 +65,13 @@ void ConjunctionScreen::Paint(DeviceContext& dc) {
 
     const ConjunctionAnalysis analysis =
         AnalyzeConjunction(Program().Draws.LastTwoYears(), state.TestedNumber, state.PeriodIndex);
+    const ConjunctionBars chart = ConjunctionBarsOf(analysis);
     dc.SetTextColor(palette::kDarkRed);
-    if (!analysis.Caption.empty()) DrawText(dc, 230, 5, analysis.Caption);
+    if (const Period* period = FindPeriod(state.PeriodIndex)) DrawText(dc, 230, 5, PeriodCaption(*period, " - "));
     DrawHeader(dc, analysis);
-    DrawScale(dc, analysis.Labels, {.LabelX = 8, .Digits = 3, .LongLeft = 36, .ShortLeft = 36, .Right = 40});
+    DrawScale(dc, chart.Labels, {.LabelX = 8, .Digits = 3, .LongLeft = 36, .ShortLeft = 36, .Right = 40});
     DrawText(dc, 8, 348, FormatInt(analysis.Minimum, 3));
-    DrawBars(dc, analysis.Bars, palette::kDarkBlue, 44);
+    DrawBars(dc, chart.Bars, palette::kDarkBlue, 44);
 }
 
 }  // namespace zt

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/bar_chart.h"
 #include "analyses/frequency.h"
+#include "screen_framework/bar_chart.h"
 #include "screen_framework/screen_framework.h"
 
 namespace zt {

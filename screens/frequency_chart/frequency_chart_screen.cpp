@@ -5,6 +5,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/resources/menus.h"
+#include "screens/frequency_chart/frequency_chart_bars.h"
 
 namespace zt {
 namespace {
@@ -26,7 +27,8 @@ constexpr ScreenDescription kDescription{screen::kFrequencyChart,
 
 }  // namespace
 
-void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& chart, std::string_view endText) {
+void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& counted, std::string_view endText) {
+    const FrequencyChartBars chart = FrequencyChartBarsOf(counted);
     dc.SetBkColor(palette::kLightGrey);
     DrawScreenBorder(dc, ScreenBorder::Filled, palette::kRed);
     DrawHorizontalAxis(dc);
@@ -44,7 +46,7 @@ void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& chart, 
 
     dc.SetTextColor(palette::kPurple);
     DrawScale(dc, chart.Ticks, {.LabelX = 3, .Digits = 4, .LongLeft = 35, .ShortLeft = 37, .Right = 39});
-    DrawText(dc, 3, 355, FormatInt(chart.Smallest, 4));
+    DrawText(dc, 3, 355, FormatInt(counted.Smallest, 4));
     DrawBars(dc, chart.Bars, palette::kPurple, 41);
 }
 

@@ -23,8 +23,9 @@ public:
     void Paint(DeviceContext& dc) override;
 };
 
-// Draws the whole chart; `endText` is the "To:" date with its draw count.
-void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& chart, std::string_view endText);
+// Draws the whole chart of `counted`; `endText` is the "To:" date with its
+// draw count.
+void DrawFrequencyChart(DeviceContext& dc, const FrequencyChartAnalysis& counted, std::string_view endText);
 
 // The help dialog of the screen's menu item.
 const platform::DialogTemplate& FrequencyChartHelp();

@@ -6,6 +6,7 @@
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/resources/menus.h"
+#include "screens/overdue/overdue_bars.h"
 
 namespace zt {
 namespace {
@@ -42,11 +43,11 @@ void OverdueScreen::Paint(DeviceContext& dc) {
     DrawNumberRow(dc, palette::kYellow);
     DrawVerticalAxis(dc);
 
-    const OverdueAnalysis analysis = AnalyzeOverdue(Program().Draws.LastTwoYears());
+    const OverdueBars chart = OverdueBarsOf(AnalyzeOverdue(Program().Draws.LastTwoYears()));
     dc.SetTextColor(palette::kDarkBlue);
     DrawRatingAxis(dc);
     // The guide line runs one pixel above the bar's top.
-    DrawBars(dc, analysis.Bars, palette::kDarkRed, 45, 1);
+    DrawBars(dc, chart.Bars, palette::kDarkRed, 45, 1);
 }
 
 }  // namespace zt

@@ -1,11 +1,10 @@
 // The Conjunction Analyzer's analysis: counting the draws shared with the
-// tested number, and the chart derived from the counts.
+// tested number, and the extremes of the other counts.
 #include "analyses/conjunction.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <vector>
 
 #include "analyses/conjunction_stores.h"
 #include "support/two_year_store.h"
@@ -13,15 +12,9 @@
 namespace zt::testing {
 namespace {
 
-bool AllBarsAreStubs(const ConjunctionAnalysis& a) {
-    for (const ChartBar& bar : a.Bars)
-        if (bar.Top != 356 || bar.GuideLine) return false;
-    return true;
-}
+// --- Counting -------------------------------------------------------------
 
-// --- Counting and the chart -----------------------------------------------
-
-TEST(AnalyzeConjunction, NumberNotDrawnInThePeriodGivesTheOneCountChartOfStubs) {
+TEST(AnalyzeConjunction, NumberNotDrawnInThePeriodCountsNothing) {
     const struct {
         const char* Name;
         std::map<int, DrawRow> Rows;
@@ -35,15 +28,11 @@ TEST(AnalyzeConjunction, NumberNotDrawnInThePeriodGivesTheOneCountChartOfStubs) 
     for (const auto& c : cases) {
         DrawStore store = StoreWith(c.Rows);
         const ConjunctionAnalysis a = AnalyzeConjunction(store.LastTwoYears(), 42, c.Period);
+        EXPECT_EQ(a.TestedNumber, 42) << c.Name;
         EXPECT_EQ(a.DrawnCount, 0) << c.Name;
-        EXPECT_EQ(a.TimesWord, "Times") << c.Name;
+        EXPECT_EQ(a.Counts, NumberCounts{}) << c.Name;
         EXPECT_EQ(a.Maximum, 1) << c.Name;
         EXPECT_EQ(a.Minimum, 0) << c.Name;
-        EXPECT_EQ(a.Scale, 317) << c.Name;
-        EXPECT_EQ(a.LabelStep, 1) << c.Name;
-        EXPECT_EQ(a.Labels, (std::vector<ChartTick>{{317, 1, true}})) << c.Name;
-        EXPECT_EQ(a.Bars.size(), 41u) << c.Name;
-        EXPECT_TRUE(AllBarsAreStubs(a)) << c.Name;
     }
 }
 
@@ -76,97 +65,45 @@ TEST(AnalyzeConjunction, CountsTheRowsOfThePeriodHoldingTheTestedNumber) {
     }
 }
 
-TEST(AnalyzeConjunction, TimeOnlyForOneDraw) {
-    const struct {
-        int Draws;
-        const char* Word;
-    } cases[] = {{0, "Times"}, {1, "Time"}, {2, "Times"}, {12, "Times"}};
-    for (const auto& c : cases) {
-        DrawStore store = FortyTwoWithOneToFive(c.Draws);
+TEST(AnalyzeConjunction, DrawnCountIsTheDrawsHoldingTheTestedNumber) {
+    for (int draws : {0, 1, 2, 12}) {
+        DrawStore store = FortyTwoWithOneToFive(draws);
         const ConjunctionAnalysis a = AnalyzeConjunction(store.LastTwoYears(), 42, 1);
-        EXPECT_EQ(a.DrawnCount, c.Draws);
-        EXPECT_EQ(a.TimesWord, c.Word) << c.Draws << " draws";
+        EXPECT_EQ(a.DrawnCount, draws);
+        EXPECT_EQ(a.Counts[1], draws) << "1 is drawn with 42 every time";
     }
 }
 
-TEST(AnalyzeConjunction, ScaleAndLabelsFollowTheRangeOfTheOtherCounts) {
-    std::vector<ChartTick> everySeventeenth;
-    for (int v = 17; v < 340; v += 17) everySeventeenth.push_back({v, v, true});
+TEST(AnalyzeConjunction, ExtremesAreThoseOfTheOtherCounts) {
     const struct {
         const char* Name;
         DrawStore Store;
-        int Maximum, Minimum, Scale, LabelStep;
-        std::vector<ChartTick> Labels;
-        int TopOfOneToFive;
+        int Maximum, Minimum;
     } cases[] = {
-        {"counts 0 and 20",
-         FortyTwoWithOneToFive(20),
-         20,
-         0,
-         15,
-         2,
-         {{30, 2, true},
-          {60, 4, true},
-          {90, 6, true},
-          {120, 8, true},
-          {150, 10, true},
-          {180, 12, true},
-          {210, 14, true},
-          {240, 16, true},
-          {270, 18, true},
-          {300, 20, true},
-          {330, 22, true}},
-         55},
-        {"counts 0 and 208", FortyTwoWithOneToFive(208), 208, 0, 1, 17, everySeventeenth, 147},
-        {"counts 5 and 8",
-         EveryOtherNumberFiveTimesWith42(3),
-         8,
-         5,
-         105,
-         1,
-         {{105, 6, true}, {210, 7, true}, {315, 8, true}},
-         40},
+        {"counts 0 and 20", FortyTwoWithOneToFive(20), 20, 0},
+        {"counts 0 and 208", FortyTwoWithOneToFive(208), 208, 0},
+        {"counts 5 and 8", EveryOtherNumberFiveTimesWith42(3), 8, 5},
     };
     for (const auto& c : cases) {
         const ConjunctionAnalysis a = AnalyzeConjunction(c.Store.LastTwoYears(), 42, 1);
         EXPECT_EQ(a.Maximum, c.Maximum) << c.Name;
         EXPECT_EQ(a.Minimum, c.Minimum) << c.Name;
-        EXPECT_EQ(a.Scale, c.Scale) << c.Name;
-        EXPECT_EQ(a.LabelStep, c.LabelStep) << c.Name;
-        EXPECT_EQ(a.Labels, c.Labels) << c.Name;
-        ASSERT_EQ(a.Bars.size(), 41u);
-        for (const ChartBar& bar : a.Bars) {
-            const bool drawnMore = bar.Number <= 5;
-            EXPECT_EQ(bar.Top, drawnMore ? c.TopOfOneToFive : 356) << c.Name << ", number " << bar.Number;
-            EXPECT_EQ(bar.GuideLine, drawnMore) << c.Name << ", number " << bar.Number;
-        }
     }
 }
 
-TEST(AnalyzeConjunction, BarsRunFrom42DownTo1WithoutTheTestedNumber) {
+TEST(AnalyzeConjunction, TheTestedNumbersOwnCountIsCleared) {
     DrawStore store = TwoYearStore(RowWithout42);
     const ConjunctionAnalysis a = AnalyzeConjunction(store.LastTwoYears(), 17, 1);
-    ASSERT_EQ(a.Bars.size(), 41u);
-    int expected = 42;
-    for (const ChartBar& bar : a.Bars) {
-        if (expected == 17) --expected;
-        EXPECT_EQ(bar.Number, expected);
-        EXPECT_EQ(bar.X, 13 * expected + 54);
-        --expected;
-    }
     EXPECT_EQ(a.Counts[17], 0) << "the tested number's own counter is cleared";
     EXPECT_GT(a.DrawnCount, 0);
 }
 
-TEST(AnalyzeConjunction, EqualOtherCountsSpanOneCountWithEveryBarAtTheBase) {
+TEST(AnalyzeConjunction, EqualOtherCountsGiveEqualExtremes) {
     DrawStore store = EveryOtherNumberFiveTimesWith42(0);
     const ConjunctionAnalysis a = AnalyzeConjunction(store.LastTwoYears(), 42, 1);
     EXPECT_EQ(a.DrawnCount, 41);
     EXPECT_EQ(a.Maximum, 5);
-    EXPECT_EQ(a.Minimum, 5);
-    EXPECT_EQ(a.Scale, 317);
-    EXPECT_EQ(a.Labels, (std::vector<ChartTick>{{317, 6, true}}));
-    EXPECT_TRUE(AllBarsAreStubs(a));
+    EXPECT_EQ(a.Minimum, 5) << "the tested number's cleared count is not among the others";
 }
 
 }  // namespace

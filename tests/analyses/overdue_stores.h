@@ -3,7 +3,10 @@
 // Hand-made draw stores for the 'OVERDUE' Chart: draws at the edges of the
 // five bands, and equal ratings.
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <vector>
 
 #include "analyses/overdue.h"
 #include "draw_history/draw_store.h"
@@ -45,6 +48,28 @@ inline DrawStore EqualRatingsStore() {
                 row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((i % 7) * 6 + j + 1);
             store.TwoYearTable[static_cast<std::size_t>(block.FirstRow + i)] = row;
         }
+        ++band;
+    }
+    return store;
+}
+
+// Numbers 1 to 21 drawn once in band 1, six times in band 3, twice in band 4
+// and once in band 5; 22 to 42 five times in band 1, 14 times in band 2 and
+// once in band 3, then as 1 to 21. Their ratings are equal and below 0, but
+// the two sums round apart in the last bit. Each band's draws are written
+// round by round, every number of a round once, six to a row.
+inline DrawStore RoundingApartStore() {
+    DrawStore store = TwoYearStore(EmptyRow);
+    const std::array<int, 5> low = {1, 0, 6, 2, 1};
+    const std::array<int, 5> high = {5, 14, 1, 2, 1};
+    std::size_t band = 0;
+    for (const OverdueBlock& block : OverdueBlocks()) {
+        std::vector<std::uint8_t> entries;
+        for (int round = 0; round < std::max(low[band], high[band]); ++round)
+            for (int n = 1; n <= 42; ++n)
+                if (round < (n <= 21 ? low[band] : high[band])) entries.push_back(static_cast<std::uint8_t>(n));
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            store.TwoYearTable[static_cast<std::size_t>(block.FirstRow) + i / 6][i % 6] = entries[i];
         ++band;
     }
     return store;

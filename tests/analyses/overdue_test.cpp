@@ -1,10 +1,9 @@
-// The 'OVERDUE' Chart's analysis: the weighted ratings of the five bands, the
-// shift to a lowest rating of 0 and the bar heights in steps of 4 pixels.
+// The 'OVERDUE' Chart's analysis: the weighted ratings of the five bands and
+// the shift to a lowest rating of 0.
 #include "analyses/overdue.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -69,32 +68,27 @@ TEST(AnalyzeOverdue, EachBandWeighsItsDrawsWithItsWeightAndDivisor) {
         EXPECT_NEAR(a.UnshiftedRatings[static_cast<std::size_t>(c.Number)], c.Rating, 1e-12) << "number " << c.Number;
 }
 
-TEST(AnalyzeOverdue, ShiftMakesTheLowestRatingZeroAndBarsStepBy4Pixels) {
+TEST(AnalyzeOverdue, ShiftMakesTheLowestRatingZero) {
     DrawStore store = BandEdgeStore();
     const OverdueAnalysis a = AnalyzeOverdue(store.LastTwoYears());
     const double lowest = kAbsent - 3.0 / 26 - 4.0 / 13 - 10;
     EXPECT_NEAR(a.Shift, lowest, 1e-12);
     EXPECT_NEAR(a.Highest, kAbsent - lowest, 1e-12);
-    // 331 / 10.4231 = 31.76.
-    EXPECT_EQ(a.Scale, 31);
+    EXPECT_TRUE(a.HighestAboveZero);
     const struct {
         int Number;
         double Rating;
-        int Height;
     } cases[] = {
-        {1, 0, 0},
-        {2, 3.0 / 26, 0},              // 3.6 pixels: under 4, a stub
-        {3, 4.0 / 13, 8},              // 9.5 pixels
-        {4, 3.0 / 26 + 4.0 / 13, 12},  // 13.1 pixels
-        {17, 10 + 3.0 / 26, 312},
-        {13, 10 + 4.0 / 13, 316},
-        {7, 10 + 3.0 / 26 + 4.0 / 13, 320},
+        {1, 0},
+        {2, 3.0 / 26},
+        {3, 4.0 / 13},
+        {4, 3.0 / 26 + 4.0 / 13},
+        {17, 10 + 3.0 / 26},
+        {13, 10 + 4.0 / 13},
+        {7, 10 + 3.0 / 26 + 4.0 / 13},
     };
-    for (const auto& c : cases) {
-        const auto n = static_cast<std::size_t>(c.Number);
-        EXPECT_NEAR(a.Ratings[n], c.Rating, 1e-12) << "number " << c.Number;
-        EXPECT_EQ(a.Heights[n], c.Height) << "number " << c.Number;
-    }
+    for (const auto& c : cases)
+        EXPECT_NEAR(a.Ratings[static_cast<std::size_t>(c.Number)], c.Rating, 1e-12) << "number " << c.Number;
 }
 
 TEST(AnalyzeOverdue, NoShiftWhenNoRatingIsNegative) {
@@ -102,38 +96,27 @@ TEST(AnalyzeOverdue, NoShiftWhenNoRatingIsNegative) {
     const OverdueAnalysis a = AnalyzeOverdue(store.LastTwoYears());
     EXPECT_EQ(a.Shift, 0);
     EXPECT_NEAR(a.Ratings[1], kAbsent - 5.0 / 6, 1e-12);
+    EXPECT_NEAR(a.Ratings[7], kAbsent, 1e-12);
     EXPECT_NEAR(a.Highest, kAbsent, 1e-12);
-    EXPECT_EQ(a.Scale, 154);
-    // The bars start from rating 0, not from the lowest rating 1.31.
-    EXPECT_EQ(a.Heights[1], 200);
-    EXPECT_EQ(a.Heights[7], 328);
+    EXPECT_TRUE(a.HighestAboveZero);
 }
 
-TEST(AnalyzeOverdue, BarsRunFrom42DownTo1WithGuidesAboveTheirTops) {
-    DrawStore store = BandEdgeStore();
-    const OverdueAnalysis a = AnalyzeOverdue(store.LastTwoYears());
-    ASSERT_EQ(a.Bars.size(), 42u);
-    for (std::size_t i = 0; i < a.Bars.size(); ++i) {
-        const int n = 42 - static_cast<int>(i);
-        const ChartBar& bar = a.Bars[i];
-        EXPECT_EQ(bar.Number, n);
-        EXPECT_EQ(bar.X, 13 * n + 54);
-        EXPECT_EQ(bar.Top, BandEdgeTop(n)) << "number " << n;
-        EXPECT_EQ(bar.GuideLine, BandEdgeTop(n) < 355) << "number " << n;
-    }
-}
-
-TEST(AnalyzeOverdue, EqualRatingsDrawEveryBarAsAStub) {
+TEST(AnalyzeOverdue, EqualRatingsAreAllZeroAfterTheShift) {
     DrawStore store = EqualRatingsStore();
     const OverdueAnalysis a = AnalyzeOverdue(store.LastTwoYears());
     EXPECT_LT(a.Shift, 0);
     EXPECT_EQ(a.Highest, 0);
-    EXPECT_EQ(a.Scale, 1) << "no range to divide by";
+    EXPECT_FALSE(a.HighestAboveZero);
     for (std::size_t n = 1; n <= 42; ++n) EXPECT_EQ(a.Ratings[n], 0) << "number " << n;
-    for (const ChartBar& bar : a.Bars) {
-        EXPECT_EQ(bar.Top, 356) << "number " << bar.Number;
-        EXPECT_FALSE(bar.GuideLine) << "number " << bar.Number;
-    }
+}
+
+TEST(AnalyzeOverdue, RatingsThatOnlyRoundApartLeaveTheHighestAtZero) {
+    DrawStore store = RoundingApartStore();
+    const OverdueAnalysis a = AnalyzeOverdue(store.LastTwoYears());
+    EXPECT_LT(a.Shift, 0);
+    EXPECT_NEAR(a.UnshiftedRatings[1], a.UnshiftedRatings[42], 1e-15);
+    ASSERT_GT(a.Highest, 0) << "the store must leave a rounding range";
+    EXPECT_FALSE(a.HighestAboveZero);
 }
 
 }  // namespace

@@ -169,6 +169,23 @@ TEST_F(ConjunctionScreenTest, DrawnNumbersGetDottedGuidesThatLowerNumbersCover) 
     }
 }
 
+TEST_F(ConjunctionScreenTest, TimeOnlyForOneDraw) {
+    Program().TestedNumber = 42;
+    const struct {
+        int Draws;
+        const char* Drawn;
+        const char* Word;
+    } cases[] = {{0, "  0", "Times"}, {1, "  1", "Time"}, {2, "  2", "Times"}, {12, " 12", "Times"}};
+    for (const auto& c : cases) {
+        Program().Draws = FortyTwoWithOneToFive(c.Draws);
+        ConjunctionScreen& screen = Open();
+        const RecordingDeviceContext dc = PaintAll(screen);
+        EXPECT_EQ(TextAt(dc, 558, 5), c.Drawn);
+        EXPECT_EQ(TextAt(dc, 590, 5), c.Word) << c.Draws << " draws";
+        Click(screen, kExit);
+    }
+}
+
 TEST_F(ConjunctionScreenTest, EqualCountsDrawStubsAndNoGuides) {
     Program().Draws = EveryOtherNumberFiveTimesWith42(0);
     Program().TestedNumber = 42;

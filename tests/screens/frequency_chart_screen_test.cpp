@@ -10,12 +10,14 @@
 #include <tuple>
 #include <vector>
 
+#include "analyses/frequency_chart_stores.h"
 #include "draw_history/draw_store.h"
 #include "platform/recording_device_context.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
 #include "screens/chart_date/chart_date_screen.h"
+#include "screens/frequency_chart/frequency_chart_bars.h"
 #include "support/test_support.h"
 
 namespace zt::testing {
@@ -33,11 +35,6 @@ const Pen kBarPen{PenStyle::Solid, 3, palette::kPurple};
 const Pen kTickPen{PenStyle::Solid, 1, palette::kPurple};
 const Pen kGuidePen{PenStyle::Dotted, 1, palette::kMagenta};
 const Pen kAxisPen{PenStyle::Solid, 3, palette::kDarkGreen};
-
-const std::set<int> kFirstDraw = {9, 11, 19, 22, 29, 42};
-
-// The tick heights of the chart up to index 208: the scale 331 / 17 added up.
-const std::vector<int> kHeightsAt208 = {19, 38, 58, 77, 97, 116, 136, 155, 175, 194, 214, 233, 253, 272, 292, 311, 331};
 
 std::vector<LineCall> LinesWith(const RecordingDeviceContext& recorder, const Pen& pen) {
     std::vector<LineCall> lines;
@@ -146,10 +143,10 @@ TEST(DrawFrequencyChart, ShortTicksStandBetweenTheLabelledOnes) {
     // every second count.
     DrawStore store;
     store.DrawArchive.assign(21, DrawRow{1, 2, 3, 4, 5, 6});
-    const FrequencyChartAnalysis chart = AnalyzeFrequencyChart(store.DrawArchive, 20);
-    ASSERT_EQ(chart.LabelStep, 2);
+    const FrequencyChartAnalysis counted = AnalyzeFrequencyChart(store.DrawArchive, 20);
+    ASSERT_EQ(FrequencyChartBarsOf(counted).LabelStep, 2);
     RecordingDeviceContext recorder;
-    DrawFrequencyChart(recorder, chart, "");
+    DrawFrequencyChart(recorder, counted, "");
 
     const std::vector<LineCall> ticks = LinesWith(recorder, kTickPen);
     ASSERT_EQ(ticks.size(), 21u);
