@@ -4,14 +4,8 @@
 #include <cstddef>
 
 #include "analyses/number_counts.h"
-#include "analyses/number_text.h"
 
 namespace zt {
-namespace {
-
-constexpr int kBandHeight = 8;
-
-}  // namespace
 
 std::vector<PatternMark> PatternMarks(std::span<const DrawRow> lastTwoYears, int indicatedNumber) {
     std::vector<PatternMark> marks;
@@ -24,9 +18,5 @@ std::vector<PatternMark> PatternMarks(std::span<const DrawRow> lastTwoYears, int
     }
     return marks;
 }
-
-int PatternNumberAt(int y) { return (y - kPatternFirstBandY) / kBandHeight + 1; }
-
-std::string IndicatedNumberText(int number) { return FormatInt(number, 2) + " "; }
 
 }  // namespace zt

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "draw_history/draw_store.h"
@@ -21,16 +20,5 @@ struct PatternMark {
 // `lastTwoYears` is those draws, oldest first, newest last as row 208; rows
 // beyond 208 are not looked at.
 std::vector<PatternMark> PatternMarks(std::span<const DrawRow> lastTwoYears, int indicatedNumber);
-
-// The rows of the pattern a click can pick a number on: the band of number n
-// runs from y = 8n + 16 to 8n + 23.
-inline constexpr int kPatternFirstBandY = 24;
-inline constexpr int kPatternLastBandY = 359;
-
-// The number whose band holds y, for y in 24..359.
-int PatternNumberAt(int y);
-
-// The indicated number as the header shows it: always three characters, " 7 " or "42 ".
-std::string IndicatedNumberText(int number);
 
 }  // namespace zt

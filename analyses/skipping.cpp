@@ -9,17 +9,6 @@
 namespace zt {
 namespace {
 
-// Titles by period, 1 to 6 (index 0 unused), padded to cover each other.
-constexpr std::array<std::string_view, 7> kPeriodTitles = {
-    "",
-    "  Past 2 Years - 208 draws       ",
-    "     Past Year - 104 draws         ",
-    "  Past 6 Months - 52 draws       ",
-    "  Past 3 Months - 26 draws       ",
-    "  Past 6 Weeks - 12 draws        ",
-    "  Draws since March 1, 1995",
-};
-
 // The number of newest draws in which drawings are counted.
 int PeriodLength(int period, int countedDraws) {
     if (const Period* facts = FindPeriod(period)) return facts->DrawCount;
@@ -49,11 +38,6 @@ SkipBins CountSkips(std::span<const DrawRow> draws, int testedNumber, int period
     }
     if (mark < count) add(count - mark);
     return bins;
-}
-
-std::string_view SkippingPeriodTitle(int period) {
-    if (period < kTwoYears || period > kSinceFirstDraw) return {};
-    return kPeriodTitles[static_cast<std::size_t>(period)];
 }
 
 }  // namespace zt

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "draw_history/draw_store.h"
 
@@ -29,8 +28,5 @@ int SkippingDrawCount(const DrawStore& store);
 
 // Those draws, oldest first, as CountSkips takes them.
 std::span<const DrawRow> SkippingDraws(const DrawStore& store);
-
-// The title shown for a period, spaces included.
-std::string_view SkippingPeriodTitle(int period);
 
 }  // namespace zt

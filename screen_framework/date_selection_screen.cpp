@@ -106,7 +106,8 @@ void DateSelectionScreen::Paint(DeviceContext& dc) {
 
 void DateSelectionScreen::DrawCalendar(DeviceContext& dc) const {
     const ProgramState& state = Program();
-    DrawCalendarView(dc, BuildCalendarView(Program().Draws, numbers_, state.DrawCursor, state.EntryPosition));
+    DrawCalendarView(dc, BuildCalendarView(state.DrawCursor,
+                                           CalendarDraw(state.Draws, numbers_, state.DrawCursor, state.EntryPosition)));
 }
 
 void DateSelectionScreen::RefreshCalendar(int) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analyses/calendar_view.h"
 #include "analyses/date_navigation.h"
+#include "screen_framework/calendar_view.h"
 #include "screen_framework/screen_framework.h"
 
 namespace zt {

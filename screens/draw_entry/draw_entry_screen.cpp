@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "analyses/calendar_view.h"
 #include "draw_history/draw_calendar.h"
 #include "draw_history/saved_draws.h"
 #include "platform/message_box.h"
+#include "screen_framework/calendar_view.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"

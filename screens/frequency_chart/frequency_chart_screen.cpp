@@ -1,7 +1,7 @@
 #include "screens/frequency_chart/frequency_chart_screen.h"
 
-#include "analyses/calendar_view.h"
 #include "screen_framework/bar_chart_drawing.h"
+#include "screen_framework/calendar_view.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/program_state.h"
 #include "screen_framework/resources/menus.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "analyses/patterns.h"
 #include "screen_framework/button_layouts.h"
@@ -20,6 +21,8 @@ const platform::MenuResource& PatternsMenu() {
 
 constexpr ScreenDescription kDescription{
     screen::kPatterns, "Patterns", PatternsMenu, true, kExitOnly, 0, {command::kPatternsHelp, PatternsHelp}};
+
+constexpr int kBandHeight = 8;
 
 int ColumnX(int row) { return 3 * row + 5; }
 int MarkTop(int number) { return 8 * number + 18; }
@@ -54,6 +57,10 @@ void DrawIndicatedNumberAndMarks(DeviceContext& dc) {
 }
 
 }  // namespace
+
+int PatternNumberAt(int y) { return (y - kPatternFirstBandY) / kBandHeight + 1; }
+
+std::string IndicatedNumberText(int number) { return FormatInt(number, 2) + " "; }
 
 PatternsScreen::PatternsScreen(AnalyzerWindow* parent) : ScreenWindow(parent, kDescription) {}
 

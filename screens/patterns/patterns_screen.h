@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "screen_framework/screen_framework.h"
 
 namespace zt {
@@ -12,6 +14,17 @@ namespace command {
 inline constexpr int kPatternsHelp = 114;         // the help item of its menu and of the main window's for it
 inline constexpr int CM_PATTERN_REFRESH = 11116;  // redraws the header number and the marks
 }  // namespace command
+
+// The rows of the pattern a click can pick a number on: the band of number n
+// runs from y = 8n + 16 to 8n + 23.
+inline constexpr int kPatternFirstBandY = 24;
+inline constexpr int kPatternLastBandY = 359;
+
+// The number whose band holds y, for y in 24..359.
+int PatternNumberAt(int y);
+
+// The indicated number as the header shows it: always three characters, " 7 " or "42 ".
+std::string IndicatedNumberText(int number);
 
 // The pattern of the last 208 draws, one column per draw and one row per
 // number, with the indicated number's marks in yellow. A click on a number's

@@ -1,5 +1,6 @@
 #include "screens/skipping/skipping_screen.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -40,6 +41,23 @@ constexpr ScreenDescription kDescription{screen::kSkipping,
 
 constexpr int kTableSize = 10;
 constexpr std::string_view kDrawCountWipe = "          ";
+
+// Titles by period, 1 to 6 (index 0 unused), padded to cover each other.
+constexpr std::array<std::string_view, 7> kPeriodTitles = {
+    "",
+    "  Past 2 Years - 208 draws       ",
+    "     Past Year - 104 draws         ",
+    "  Past 6 Months - 52 draws       ",
+    "  Past 3 Months - 26 draws       ",
+    "  Past 6 Weeks - 12 draws        ",
+    "  Draws since March 1, 1995",
+};
+
+// The title shown for a period, spaces included; none for a period outside 1 to 6.
+std::string_view SkippingPeriodTitle(int period) {
+    if (period < kTwoYears || period > kSinceFirstDraw) return {};
+    return kPeriodTitles[static_cast<std::size_t>(period)];
+}
 
 // Table geometry: cell (r, c) holds bin 10r + c.
 int ColumnHeaderX(int k) { return 156 + 40 * k; }

@@ -1,5 +1,4 @@
-// The Patterns screen's analysis: the marks of the last 208 draws and the
-// bands a click picks a number in.
+// The Patterns screen's analysis: the marks of the last 208 draws.
 #include "analyses/patterns.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +10,7 @@
 namespace zt::testing {
 namespace {
 
-// --- Marks and texts ------------------------------------------------------
-
-TEST(PatternNumberAt, EightPixelBandsFromY24) {
-    const struct {
-        int Y, Number;
-    } cases[] = {{24, 1}, {31, 1}, {32, 2}, {39, 2}, {200, 23}, {351, 41}, {352, 42}, {359, 42}};
-    for (const auto& c : cases) EXPECT_EQ(PatternNumberAt(c.Y), c.Number) << "y " << c.Y;
-}
-
-TEST(IndicatedNumberText, AlwaysThreeCharacters) {
-    EXPECT_EQ(IndicatedNumberText(7), " 7 ");
-    EXPECT_EQ(IndicatedNumberText(1), " 1 ");
-    EXPECT_EQ(IndicatedNumberText(10), "10 ");
-    EXPECT_EQ(IndicatedNumberText(42), "42 ");
-}
+// --- Marks ----------------------------------------------------------------
 
 TEST(PatternMarks, EveryNumberOfEveryRowWithTheIndicatedOnesMarked) {
     const DrawStore store = FortyTwoInRows3And208();

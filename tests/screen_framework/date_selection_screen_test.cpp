@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "analyses/calendar_cases.h"
 #include "draw_history/draw_calendar.h"
 #include "draw_history/draw_store.h"
 #include "platform/recording_device_context.h"
 #include "platform/window_native.h"
+#include "screen_framework/calendar_cases.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"
@@ -70,7 +70,7 @@ Pen Solid(int width, Rgb colour) { return Pen{PenStyle::Solid, width, colour}; }
 
 TEST(DrawCalendarView, DrawsDateTitleCellsAndNumbersInTheirColours) {
     RecordingDeviceContext recorder;
-    DrawCalendarView(recorder, BuildCalendarView(PreparedShippedStore(), CalendarNumbers::FromArchive, 208, 208));
+    DrawCalendarView(recorder, ArchiveView(PreparedShippedStore(), 208));
 
     const TextCall* date = recorder.TextAt(320, 96);
     ASSERT_NE(date, nullptr);
@@ -120,11 +120,11 @@ TEST(DrawCalendarView, AMonthChangeBlanksTheMissingDaysAndGreysTheOldFrame) {
     const DrawStore store = PreparedShippedStore();
     RecordingDeviceContext recorder;
     // Wednesday March 29, 1995 (index 8), then Saturday April 1 (index 9).
-    DrawCalendarView(recorder, BuildCalendarView(store, CalendarNumbers::FromArchive, 8, 208));
+    DrawCalendarView(recorder, ArchiveView(store, 8));
     EXPECT_EQ(FramePen(recorder, 145, 235, 174, 260), Solid(3, palette::kRed));
     EXPECT_EQ(recorder.TextAt(148, 96)->Text, "  1 ");
     recorder.Clear();
-    DrawCalendarView(recorder, BuildCalendarView(store, CalendarNumbers::FromArchive, 9, 208));
+    DrawCalendarView(recorder, ArchiveView(store, 9));
 
     EXPECT_EQ(FramePen(recorder, 145, 235, 174, 260), Solid(3, palette::kLightGrey));
     EXPECT_EQ(recorder.TextAt(148, 240)->Text, " 26 ");
@@ -135,7 +135,7 @@ TEST(DrawCalendarView, AMonthChangeBlanksTheMissingDaysAndGreysTheOldFrame) {
     EXPECT_EQ(recorder.TextAt(28, 276)->Text, " 30 ");
     EXPECT_EQ(recorder.TextAt(82, 24)->Text, std::string(10, ' ') + "April  1995" + std::string(10, ' '));
     EXPECT_EQ(recorder.TextAt(320, 96)->Text, std::string(14, ' ') + "Saturday April  1, 1995" + std::string(14, ' '));
-    ExpectMonth(BuildCalendarView(store, CalendarNumbers::FromArchive, 9, 208), kApril1995, 1);
+    ExpectMonth(ArchiveView(store, 9), kApril1995, 1);
 }
 
 // --- The screens on the real windows ------------------------------------------

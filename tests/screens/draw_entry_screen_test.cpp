@@ -20,11 +20,11 @@
 #include <variant>
 #include <vector>
 
-#include "analyses/calendar_view.h"
 #include "draw_history/draw_store.h"
 #include "draw_history/saved_draws.h"
 #include "platform/message_box.h"
 #include "platform/recording_device_context.h"
+#include "screen_framework/calendar_view.h"
 #include "screen_framework/command_ids.h"
 #include "screen_framework/drawing.h"
 #include "screen_framework/program_state.h"

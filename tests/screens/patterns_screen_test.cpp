@@ -1,6 +1,6 @@
-// The Patterns screen: the marks of the last 208 draws, the click on a
-// number's row that makes it the indicated number, and the redraw that
-// follows it outside the paint cycle.
+// The Patterns screen: the bands a click picks a number in, the marks of the
+// last 208 draws, the click on a number's row that makes it the indicated
+// number, and the redraw that follows it outside the paint cycle.
 #include "screens/patterns/patterns_screen.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,22 @@ std::vector<RectangleCall> RectanglesIn(const RecordingDeviceContext& dc, Rgb co
 std::string TextAt(const RecordingDeviceContext& dc, int x, int y) {
     const TextCall* call = dc.TextAt(x, y);
     return call == nullptr ? "(nothing)" : call->Text;
+}
+
+// --- Bands and texts ------------------------------------------------------
+
+TEST(PatternNumberAt, EightPixelBandsFromY24) {
+    const struct {
+        int Y, Number;
+    } cases[] = {{24, 1}, {31, 1}, {32, 2}, {39, 2}, {200, 23}, {351, 41}, {352, 42}, {359, 42}};
+    for (const auto& c : cases) EXPECT_EQ(PatternNumberAt(c.Y), c.Number) << "y " << c.Y;
+}
+
+TEST(IndicatedNumberText, AlwaysThreeCharacters) {
+    EXPECT_EQ(IndicatedNumberText(7), " 7 ");
+    EXPECT_EQ(IndicatedNumberText(1), " 1 ");
+    EXPECT_EQ(IndicatedNumberText(10), "10 ");
+    EXPECT_EQ(IndicatedNumberText(42), "42 ");
 }
 
 // --- The screen -----------------------------------------------------------

@@ -1,5 +1,5 @@
-// The Trend Graph screen: the drawing with one pen for the whole line, and
-// the screen opened from its date screen.
+// The Trend Graph screen: the line and texts made of the analysis, the drawing
+// with one pen for the whole line, and the screen opened from its date screen.
 #include "screens/trend_graph/trend_graph_screen.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analyses/trend_stores.h"
 #include "draw_history/draw_store.h"
 #include "platform/recording_device_context.h"
 #include "screen_framework/command_ids.h"
@@ -44,6 +45,77 @@ std::vector<LineCall> TrendSegments(const RecordingDeviceContext& recorder) {
     for (const LineCall& line : recorder.Lines())
         if (line.Pen == kTrendPen) lines.push_back(line);
     return lines;
+}
+
+// --- The line and the texts --------------------------------------------------
+
+TEST(TrendLine, TheLastDrawAloneIsOneSegment) {
+    const DrawStore store = DrawStore::Shipped();
+    // Index 208 holds 4, 10, 16, 18, 26, 29.
+    const struct {
+        int Number;
+        TrendPoint End;
+    } cases[] = {{1, {8, 221}}, {4, {8, 214}}, {29, {8, 214}}, {42, {8, 221}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TrendLine(AnalyzeTrend(store.DrawArchive, 208, 209, c.Number)), (std::vector<TrendPoint>{c.End}))
+            << c.Number;
+}
+
+TEST(TrendLine, TheShippedHistoryFromTheFirstDraw) {
+    const DrawStore store = DrawStore::Shipped();
+    const std::vector<TrendPoint> line = TrendLine(AnalyzeTrend(store.DrawArchive, 0, 209, 26));
+    ASSERT_EQ(line.size(), 209u);
+    // Each draw with 26 takes the line six pixels up, each other one down.
+    int y = 220;
+    for (int i = 0; i <= 208; ++i) {
+        const DrawRow& draw = store.DrawArchive[static_cast<std::size_t>(i)];
+        y += std::find(draw.begin(), draw.end(), 26) != draw.end() ? -6 : 1;
+        ASSERT_EQ(line[static_cast<std::size_t>(i)], (TrendPoint{8 + i, y})) << i;
+    }
+}
+
+TEST(TrendLine, ANumberDrawnOnceInSevenStaysNearTheZeroLine) {
+    const std::vector<TrendPoint> line =
+        TrendLine(AnalyzeTrend(LongTrendStore(800, EverySeventhFrom100).DrawArchive, 100, 800, kTrendNumber));
+    ASSERT_EQ(line.size(), 600u);
+    EXPECT_EQ(line[0], (TrendPoint{8, 221}));
+    EXPECT_EQ(line[5], (TrendPoint{13, 226}));
+    EXPECT_EQ(line[6], (TrendPoint{14, 220}));
+    // 600 draws are 85 weeks of seven and five more.
+    EXPECT_EQ(line.back(), (TrendPoint{607, 225}));
+}
+
+TEST(TrendLine, ANumberNeverDrawnRunsBelowTheWindowUnclamped) {
+    const std::vector<TrendPoint> line =
+        TrendLine(AnalyzeTrend(LongTrendStore(800, NeverDrawn).DrawArchive, 0, 800, kTrendNumber));
+    EXPECT_EQ(line.back(), (TrendPoint{607, 820}));
+}
+
+TEST(DrawTrendGraph, TheCountAndTheLastPlottedDrawsDate) {
+    const DrawStore store = LongTrendStore(800, EverySeventhFrom100);
+    const struct {
+        int Cursor;
+        int Limit;
+        const char* CountText;
+        const char* ToText;
+    } cases[] = {
+        {100, 800, "600  Draws", "Saturday  November 10, 2001"},
+        {200, 800, "600  Draws", "Saturday  October 26, 2002"},
+        {199, 800, "600  Draws", "Wednesday  October 23, 2002"},
+        {201, 800, "599  Draws", "Saturday  October 26, 2002"},
+        // The limit ends the line before the archive does.
+        {100, 209, "109  Draws", "Wednesday  February 26, 1997"},
+        {208, 209, "1 Draw", "Wednesday  February 26, 1997"},
+        {207, 209, "2  Draws", "Wednesday  February 26, 1997"},
+    };
+    for (const auto& c : cases) {
+        RecordingDeviceContext recorder;
+        DrawTrendGraph(recorder, AnalyzeTrend(store.DrawArchive, c.Cursor, c.Limit, kTrendNumber), kTrendNumber, "");
+        ASSERT_NE(recorder.TextAt(10, 5), nullptr);
+        ASSERT_NE(recorder.TextAt(140, 20), nullptr);
+        EXPECT_EQ(recorder.TextAt(10, 5)->Text, c.CountText) << c.Cursor;
+        EXPECT_EQ(recorder.TextAt(140, 20)->Text, c.ToText) << c.Cursor;
+    }
 }
 
 // --- Drawing ----------------------------------------------------------------

@@ -55,7 +55,10 @@ std::string Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted(5000)) << program.toStdString();
-    while (!process.waitForFinished(20)) QCoreApplication::processEvents();
+    // The events run meanwhile may take in the utility's end themselves, after
+    // which waitForFinished returns false at once: the state says when it is over.
+    while (process.state() != QProcess::NotRunning)
+        if (!process.waitForFinished(20)) QCoreApplication::processEvents();
     return process.readAllStandardOutput().toStdString();
 }
 

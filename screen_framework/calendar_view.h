@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "draw_history/draw_store.h"
@@ -31,9 +32,14 @@ struct CalendarView {
 // archive at DrawCursor.
 enum class CalendarNumbers { FromArchive, FromTwoYearTable };
 
-// The view of a selected draw: `drawCursor` gives the date, the numbers come
-// from the archive at `drawCursor` or from TwoYearTable row `entryPosition`.
-CalendarView BuildCalendarView(const DrawStore& store, CalendarNumbers from, int drawCursor, int entryPosition);
+// The draw whose numbers a date-selection screen shows, one row or none: the
+// archive's at `drawCursor`, or TwoYearTable row `entryPosition` (1 to 209);
+// none for an index outside them.
+std::span<const DrawRow> CalendarDraw(const DrawStore& store, CalendarNumbers from, int drawCursor, int entryPosition);
+
+// The view of the draw at archive index `drawCursor` with the numbers of
+// `shown`, its first row; all 0 when it holds none.
+CalendarView BuildCalendarView(int drawCursor, std::span<const DrawRow> shown);
 
 // The date of the draw at an archive index as the date screens and the
 // follow-on screens show it: "Wednesday February 26, 1997".

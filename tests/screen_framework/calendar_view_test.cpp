@@ -1,13 +1,13 @@
 // What a date-selection screen shows of a selected draw: its date, the month
 // calendar and its numbers.
-#include "analyses/calendar_view.h"
+#include "screen_framework/calendar_view.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "analyses/calendar_cases.h"
+#include "screen_framework/calendar_cases.h"
 
 namespace zt::testing {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // --- The view of a selected draw --------------------------------------------
 
 TEST(BuildCalendarView, NewestShippedDrawIsInFebruary1997) {
-    const CalendarView view = BuildCalendarView(PreparedShippedStore(), CalendarNumbers::FromArchive, 208, 208);
+    const CalendarView view = ArchiveView(PreparedShippedStore(), 208);
     EXPECT_EQ(view.DateText, "Wednesday February 26, 1997");
     EXPECT_EQ(view.ShownDateText, std::string(12, ' ') + "Wednesday February 26, 1997" + std::string(12, ' '));
     EXPECT_EQ(view.ChartEndText, "Wednesday February 26, 1997   (209 Draws)");
@@ -27,7 +27,7 @@ TEST(BuildCalendarView, NewestShippedDrawIsInFebruary1997) {
 }
 
 TEST(BuildCalendarView, FirstEnteredDrawIsAWednesdayInMarch1995WithTheSingularCount) {
-    const CalendarView view = BuildCalendarView(PreparedShippedStore(), CalendarNumbers::FromArchive, 0, 208);
+    const CalendarView view = ArchiveView(PreparedShippedStore(), 0);
     EXPECT_EQ(view.DateText, "Wednesday March  1, 1995");
     EXPECT_EQ(view.ShownDateText.size(), 50u);
     EXPECT_EQ(view.ShownDateText, std::string(13, ' ') + "Wednesday March  1, 1995" + std::string(13, ' '));
@@ -39,8 +39,7 @@ TEST(BuildCalendarView, FirstEnteredDrawIsAWednesdayInMarch1995WithTheSingularCo
 }
 
 TEST(BuildCalendarView, DrawCountTextIsPluralFromTheSecondDraw) {
-    EXPECT_EQ(BuildCalendarView(PreparedShippedStore(), CalendarNumbers::FromArchive, 1, 208).ChartEndText,
-              "Saturday March  4, 1995       (2 Draws)");
+    EXPECT_EQ(ArchiveView(PreparedShippedStore(), 1).ChartEndText, "Saturday March  4, 1995       (2 Draws)");
 }
 
 TEST(BuildCalendarView, NumbersComeFromTheEntryRowOrFromTheArchive) {
@@ -52,6 +51,8 @@ TEST(BuildCalendarView, NumbersComeFromTheEntryRowOrFromTheArchive) {
     const std::array<int, 6> archive{stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]};
     const std::array<int, 6> row{1, 2, 3, 4, 5, 6};
     const std::array<int, 6> zeros{};
+    // Row 0 is unused and never shown.
+    store.TwoYearTable[0] = DrawRow{7, 8, 9, 10, 11, 12};
     const struct {
         CalendarNumbers From;
         int Cursor;
@@ -62,16 +63,21 @@ TEST(BuildCalendarView, NumbersComeFromTheEntryRowOrFromTheArchive) {
         {CalendarNumbers::FromArchive, 100, 100, archive},
         // The draw still to be entered, which the archive does not hold yet.
         {CalendarNumbers::FromTwoYearTable, 209, 209, zeros},
+        {CalendarNumbers::FromArchive, 209, 209, zeros},
+        {CalendarNumbers::FromTwoYearTable, 100, 0, zeros},
+        {CalendarNumbers::FromTwoYearTable, 100, 210, zeros},
+        {CalendarNumbers::FromArchive, -1, 100, zeros},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BuildCalendarView(store, c.From, c.Cursor, c.Position).Numbers, c.Numbers) << "cursor " << c.Cursor;
-    EXPECT_EQ(BuildCalendarView(store, CalendarNumbers::FromTwoYearTable, 209, 209).DateText,
+        EXPECT_EQ(BuildCalendarView(c.Cursor, CalendarDraw(store, c.From, c.Cursor, c.Position)).Numbers, c.Numbers)
+            << "cursor " << c.Cursor << ", position " << c.Position;
+    EXPECT_EQ(BuildCalendarView(209, CalendarDraw(store, CalendarNumbers::FromTwoYearTable, 209, 209)).DateText,
               "Saturday March  1, 1997");
 }
 
 TEST(BuildCalendarView, ALongMonthNameGivesAnOddTitleLength) {
     // Index 165 is Saturday September 28, 1996.
-    const CalendarView view = BuildCalendarView(PreparedShippedStore(), CalendarNumbers::FromArchive, 165, 208);
+    const CalendarView view = ArchiveView(PreparedShippedStore(), 165);
     EXPECT_EQ(view.DateText, "Saturday September 28, 1996");
     EXPECT_EQ(view.MonthTitle, std::string(8, ' ') + "September  1996" + std::string(8, ' '));
     EXPECT_EQ(view.ShownDateText.size(), 51u);

@@ -1,4 +1,4 @@
-#include "analyses/calendar_view.h"
+#include "screen_framework/calendar_view.h"
 
 #include <cstddef>
 
@@ -33,7 +33,16 @@ std::string ChartEndText(int drawCursor) {
     return text + DrawCountText(drawCursor);
 }
 
-CalendarView BuildCalendarView(const DrawStore& store, CalendarNumbers from, int drawCursor, int entryPosition) {
+std::span<const DrawRow> CalendarDraw(const DrawStore& store, CalendarNumbers from, int drawCursor, int entryPosition) {
+    if (from == CalendarNumbers::FromTwoYearTable) {
+        if (entryPosition < 1 || entryPosition > kNewDrawRow) return {};
+        return std::span(store.TwoYearTable).subspan(static_cast<std::size_t>(entryPosition), 1);
+    }
+    if (drawCursor < 0 || static_cast<std::size_t>(drawCursor) >= store.DrawArchive.size()) return {};
+    return std::span(store.DrawArchive).subspan(static_cast<std::size_t>(drawCursor), 1);
+}
+
+CalendarView BuildCalendarView(int drawCursor, std::span<const DrawRow> shown) {
     CalendarView view;
     const DrawDay date = DrawDate(drawCursor);
     const std::string dayText = FormatInt(date.Day, 2);
@@ -54,15 +63,8 @@ CalendarView BuildCalendarView(const DrawStore& store, CalendarNumbers from, int
             cell.Text = inMonth ? DayText(d) : "     ";
         }
 
-    const DrawRow* row = nullptr;
-    if (from == CalendarNumbers::FromTwoYearTable) {
-        if (entryPosition >= 1 && entryPosition <= kNewDrawRow)
-            row = &store.TwoYearTable[static_cast<std::size_t>(entryPosition)];
-    } else if (drawCursor >= 0 && static_cast<std::size_t>(drawCursor) < store.DrawArchive.size()) {
-        row = &store.DrawArchive[static_cast<std::size_t>(drawCursor)];
-    }
-    if (row != nullptr)
-        for (std::size_t c = 0; c < view.Numbers.size(); ++c) view.Numbers[c] = (*row)[c];
+    if (!shown.empty())
+        for (std::size_t c = 0; c < view.Numbers.size(); ++c) view.Numbers[c] = shown.front()[c];
     return view;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/calendar_view.h"
 #include "draw_history/draw_store.h"
+#include "screen_framework/calendar_view.h"
 
 namespace zt::testing {
 
@@ -17,6 +17,11 @@ inline DrawStore PreparedShippedStore() {
     DrawStore store = DrawStore::Shipped();
     store.PrepareDrawStore();
     return store;
+}
+
+// The view a chart or graph date screen shows of archive index `cursor`.
+inline CalendarView ArchiveView(const DrawStore& store, int cursor) {
+    return BuildCalendarView(cursor, CalendarDraw(store, CalendarNumbers::FromArchive, cursor, 0));
 }
 
 // What a day cell shows: five spaces for a day the month lacks (0 here).
