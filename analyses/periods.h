@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "draw_history/draw_store.h"
@@ -16,7 +15,7 @@ inline constexpr int kTwoYears = 1;
 inline constexpr int kSixWeeks = 5;
 inline constexpr int kSinceFirstDraw = 6;
 
-// What the analyses and their captions need to know of a period.
+// What the analyses need to know of a period, and the name it is shown by.
 struct Period {
     int Number = 0;
     std::string_view Name;  // "Past 2 Years"
@@ -53,15 +52,6 @@ inline constexpr std::array<Period, 5> kPeriods = {{
 inline const Period* FindPeriod(int number) {
     if (number < kTwoYears || number > kSixWeeks) return nullptr;
     return &kPeriods[static_cast<std::size_t>(number - 1)];
-}
-
-// "Past 2 Years - 208 Draws" and the like, with `separator` between name and count.
-inline std::string PeriodCaption(const Period& period, std::string_view separator, std::string_view after = "") {
-    return std::string(period.Name)
-        .append(separator)
-        .append(std::to_string(period.DrawCount))
-        .append(" Draws")
-        .append(after);
 }
 
 }  // namespace zt
