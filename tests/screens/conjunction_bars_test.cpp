@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -30,29 +29,19 @@ bool AllBarsAreStubs(const ChartOfCounts& a) {
 
 // --- Scale, labels and bars -------------------------------------------------
 
+// The analysis's tests give these counts for a number the period does not
+// hold, however that comes about.
 TEST(ConjunctionBarsOf, NumberNotDrawnInThePeriodGivesTheOneCountChartOfStubs) {
-    const struct {
-        const char* Name;
-        std::map<int, DrawRow> Rows;
-        int Period;
-    } cases[] = {
-        {"never drawn", {}, 1},
-        {"drawn only before the year", {{104, DrawRow{42, 1, 2, 3, 4, 5}}}, 2},
-        {"drawn only in the new-draw row", {{kNewDrawRow, DrawRow{42, 1, 2, 3, 4, 5}}}, 1},
-        {"the period without rows", {{208, DrawRow{42, 1, 2, 3, 4, 5}}}, 6},
-    };
-    for (const auto& c : cases) {
-        DrawStore store = StoreWith(c.Rows);
-        const ChartOfCounts a = ChartOf(store.LastTwoYears(), 42, c.Period);
-        EXPECT_EQ(a.DrawnCount, 0) << c.Name;
-        EXPECT_EQ(a.Maximum, 1) << c.Name;
-        EXPECT_EQ(a.Minimum, 0) << c.Name;
-        EXPECT_EQ(a.Scale, 317) << c.Name;
-        EXPECT_EQ(a.LabelStep, 1) << c.Name;
-        EXPECT_EQ(a.Labels, (std::vector<ChartTick>{{317, 1, true}})) << c.Name;
-        EXPECT_EQ(a.Bars.size(), 41u) << c.Name;
-        EXPECT_TRUE(AllBarsAreStubs(a)) << c.Name;
-    }
+    ConjunctionAnalysis counted;
+    counted.TestedNumber = 42;
+    counted.Maximum = 1;
+    counted.Minimum = 0;
+    const ChartOfCounts a{counted, ConjunctionBarsOf(counted)};
+    EXPECT_EQ(a.Scale, 317);
+    EXPECT_EQ(a.LabelStep, 1);
+    EXPECT_EQ(a.Labels, (std::vector<ChartTick>{{317, 1, true}}));
+    EXPECT_EQ(a.Bars.size(), 41u);
+    EXPECT_TRUE(AllBarsAreStubs(a));
 }
 
 TEST(ConjunctionBarsOf, ScaleAndLabelsFollowTheRangeOfTheOtherCounts) {
