@@ -137,8 +137,8 @@ std::span<const CommandEntry> AnalyzerMainWindow::OwnCommands() const {
     using namespace command;
     static const auto [firstOpen, lastOpen] = OpenScreenCommands();
     static const CommandEntry kCommands[] = {
-        {CommandSource::Button, firstOpen, lastOpen, OwnCommand<&AnalyzerMainWindow::Open>},
         {CommandSource::Button, kExitProgram, kExitProgram, OwnCommand<&AnalyzerMainWindow::ExitProgram>},
+        {CommandSource::Button, firstOpen, lastOpen, OwnCommand<&AnalyzerMainWindow::Open>},
         {CommandSource::Menu, kAbout, kAbout, OwnCommand<&AnalyzerMainWindow::About>},
     };
     return kCommands;

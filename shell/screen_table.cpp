@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "screen_framework/command_ids.h"
 #include "screen_framework/resources/dialog_templates.h"
 #include "screen_framework/resources/resource_name.h"
 #include "screens/chart_date/chart_date_screen.h"
@@ -20,19 +21,29 @@
 namespace zt {
 namespace {
 
-// The screen list.
+// The screen list, in the order of the main window's buttons and help
+// items. The buttons stand in two columns of five, each a step inwards from
+// the one above it.
 constexpr ListedScreen kScreenList[] = {
-    {&kFrequencyEntry, 10, 260}, {&kRegressionEntry, 30, 295}, {&kConjunctionEntry, 50, 330},
-    {&kOverdueEntry, 70, 365},   {&kChartDateEntry, 90, 400},  {&kPatternsEntry, 399, 260},
-    {&kSkippingEntry, 379, 295}, {&kGraphDateEntry, 359, 330}, {&kEntryDateEntry, 339, 365},
-    {&kRandomEntry, 319, 400},
+    {&kFrequencyEntry, 10, 260},    // left column, row 1
+    {&kRegressionEntry, 30, 295},   // left column, row 2
+    {&kConjunctionEntry, 50, 330},  // left column, row 3
+    {&kOverdueEntry, 70, 365},      // left column, row 4
+    {&kChartDateEntry, 90, 400},    // left column, row 5
+    {&kPatternsEntry, 399, 260},    // right column, row 1
+    {&kSkippingEntry, 379, 295},    // right column, row 2
+    {&kGraphDateEntry, 359, 330},   // right column, row 3
+    {&kEntryDateEntry, 339, 365},   // right column, row 4
+    {&kRandomEntry, 319, 400},      // right column, row 5
 };
 
-// Every screen of the list, and every screen it opens, has a number of its own.
+// Every screen of the list, and every screen it opens, has a number of its
+// own, and no button that opens one is Exit Program.
 constexpr bool NumbersAreDistinct() {
     int numbers[2 * std::size(kScreenList)] = {};
     std::size_t count = 0;
     for (const ListedScreen& listed : kScreenList) {
+        if (command::OpenScreen(listed.Entry->ScreenId) == command::kExitProgram) return false;
         numbers[count++] = listed.Entry->ScreenId;
         if (listed.Entry->FollowOnId != 0) numbers[count++] = listed.Entry->FollowOnId;
     }
