@@ -321,9 +321,8 @@ std::string DefaultSavedDrawsPath() {
 std::string ProgramLockPath() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
         return (fs::path(runtime) / "zorvanta-analyzer.lock").string();
-    const std::string saved = DefaultSavedDrawsPath();
-    if (saved.empty()) return {};
-    return (fs::path(saved).parent_path() / "zorvanta-analyzer.lock").string();
+    const fs::path folder = ProgramFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? std::string() : (folder / "zorvanta-analyzer.lock").string();
 }
 
 bool ProgramIsRunning() {
@@ -609,8 +608,7 @@ int SavedDraws::CurrentDigest(std::optional<std::uint64_t>& value) {
     return SQLITE_OK;
 }
 
-std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>& draws, bool& changedOutside) {
-    changedOutside = false;
+std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>& draws) {
     int result = Execute(db_, "BEGIN IMMEDIATE");
     if (result != SQLITE_OK) return Reason(db_, result);
     const auto fail = [this](int failure) -> std::optional<std::string> {
@@ -625,7 +623,7 @@ std::optional<std::string> SavedDraws::WriteDraws(const std::vector<IndexedDraw>
     if (seenDigest_ && (result = CurrentDigest(digest)) != SQLITE_OK) return fail(result);
     if (seenDigest_ && digest != seenDigest_) {
         Execute(db_, "ROLLBACK");
-        changedOutside = true;
+        changedOutside_ = true;
         return std::string(
             "the saved draws in it changed outside the program after they were read (an import with "
             "zorvanta-draws saved draws meanwhile)");
@@ -687,9 +685,8 @@ void SavedDraws::MarkSaved(int archiveIndex) {
     examples_.Replace(archiveIndex);
 }
 
-std::optional<std::string> SavedDraws::Store(const std::vector<IndexedDraw>& draws, const std::string& what,
-                                             bool& changedOutside) {
-    changedOutside = false;
+std::optional<std::string> SavedDraws::Store(const std::vector<IndexedDraw>& draws, const std::string& what) {
+    changedOutside_ = false;
     lastSaveLocked_ = false;
     if (refused_)
         return what + " could not be saved: the file\n" + path_ +
@@ -724,7 +721,7 @@ std::optional<std::string> SavedDraws::Store(const std::vector<IndexedDraw>& dra
     if (!problem) {
         if (const int result = UseDurableJournal(db_); result != SQLITE_OK) problem = Reason(db_, result);
     }
-    if (!problem) problem = WriteDraws(draws, changedOutside);
+    if (!problem) problem = WriteDraws(draws);
     if (!problem) return std::nullopt;
     if (db_ != nullptr) {
         const int failure = sqlite3_errcode(db_) & 0xff;
@@ -736,7 +733,7 @@ std::optional<std::string> SavedDraws::Store(const std::vector<IndexedDraw>& dra
 }
 
 std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& numbers) {
-    std::optional<std::string> problem = Store({{archiveIndex, numbers}}, "The draw", changedOutside_);
+    std::optional<std::string> problem = Store({{archiveIndex, numbers}}, "The draw");
     if (changedOutside_) *problem += "\nStart the program again to see the saved draws as they are now.";
     return problem;
 }
@@ -744,7 +741,7 @@ std::optional<std::string> SavedDraws::Save(int archiveIndex, const DrawRow& num
 std::optional<std::string> SavedDraws::SaveDraws(const std::vector<IndexedDraw>& draws) {
     changedOutside_ = false;
     if (draws.empty()) return std::nullopt;
-    return Store(draws, "The draws", changedOutside_);
+    return Store(draws, "The draws");
 }
 
 }  // namespace zt

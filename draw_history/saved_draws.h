@@ -167,9 +167,8 @@ private:
     std::optional<std::string> ReadDraws(DrawStore& store);
     int CurrentDigest(std::optional<std::uint64_t>& value);
     // Saving, for Save and SaveDraws: `what` is "The draw" or "The draws".
-    std::optional<std::string> Store(const std::vector<IndexedDraw>& draws, const std::string& what,
-                                     bool& changedOutside);
-    std::optional<std::string> WriteDraws(const std::vector<IndexedDraw>& draws, bool& changedOutside);
+    std::optional<std::string> Store(const std::vector<IndexedDraw>& draws, const std::string& what);
+    std::optional<std::string> WriteDraws(const std::vector<IndexedDraw>& draws);
 
     std::string path_;
     std::chrono::milliseconds busyTimeout_;

@@ -86,22 +86,27 @@ std::optional<std::vector<DrawRow>> TicketsOfFile(const std::string& path, const
     return tickets;
 }
 
+// What every ticket's heading says of the draws it is checked against: their
+// dates after the count, and the note on example draws among them. Both are
+// empty when no draw of the history is in the range.
+struct RangeTexts {
+    std::string Dates;
+    std::string Note;
+};
+
+RangeTexts RangeTextsOf(const History& history, int first, int last) {
+    const int from = std::max(first, 0);
+    const int to = std::min(last, static_cast<int>(history.Store.DrawArchive.size()) - 1);
+    if (from > to) return {};
+    const std::string note = ExampleDrawsNote(history, from, to);
+    return {" from " + LongDrawDate(from) + " to " + LongDrawDate(to), note.empty() ? "" : WrappedText(note)};
+}
+
 // How one ticket fared: its draws by matches and the draws with 4 or more.
-std::string TicketText(const History& history, const DrawRow& ticket, int first, int last) {
-    const DrawStore& store = history.Store;
+std::string TicketText(const DrawStore& store, const RangeTexts& range, const DrawRow& ticket, int first, int last) {
     const TicketMatches matches = MatchTicket(store, ticket, first, last);
-    std::string text = "Ticket" + NumbersColumns(ticket) + ", " + DrawsWord(matches.Draws);
-    if (matches.Draws > 0) {
-        const int newest = static_cast<int>(store.DrawArchive.size()) - 1;
-        text += " from " + LongDrawDate(std::max(first, 0)) + " to " + LongDrawDate(std::min(last, newest));
-    }
-    text += ":\n";
-    if (matches.Draws > 0) {
-        const int newest = static_cast<int>(store.DrawArchive.size()) - 1;
-        if (const std::string note = ExampleDrawsNote(history, std::max(first, 0), std::min(last, newest));
-            !note.empty())
-            text += WrappedText(note);
-    }
+    std::string text = "Ticket" + NumbersColumns(ticket) + ", " + DrawsWord(matches.Draws) + range.Dates + ":\n";
+    text += range.Note;
     for (int hits = 6; hits >= 3; --hits)
         text += "  " + std::to_string(hits) +
                 " numbers: " + DrawsWord(matches.WithHits[static_cast<std::size_t>(hits)]) + "\n";
@@ -151,8 +156,9 @@ ExitStatus Check(const CheckOptions& options, const CommandStreams& streams) {
     const std::optional<History> history = LoadHistory(streams);
     if (!history) return ExitStatus::Failed;
 
+    const RangeTexts range = RangeTextsOf(*history, first, last);
     std::string text;
-    for (const DrawRow& ticket : tickets) text += TicketText(*history, ticket, first, last);
+    for (const DrawRow& ticket : tickets) text += TicketText(history->Store, range, ticket, first, last);
     streams.Out << text;
     return ExitStatus::Done;
 }

@@ -16,18 +16,20 @@ DescriptorBuffer::DescriptorBuffer(int fd, std::size_t size) : fd_(fd), buffer_(
 
 DescriptorBuffer::~DescriptorBuffer() { Drain(); }
 
-bool DescriptorBuffer::Drain() {
-    const char* next = pbase();
-    const char* const end = pptr();
-    while (failure_ == 0 && next < end) {
-        const ssize_t written = ::write(fd_, next, static_cast<std::size_t>(end - next));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            failure_ = written < 0 ? errno : EIO;
-            break;
-        }
-        next += written;
+int WriteAll(int fd, std::string_view text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t result = ::write(fd, text.data() + written, text.size() - written);
+        if (result < 0 && errno == EINTR) continue;
+        if (result < 0) return errno;
+        if (result == 0) return EIO;
+        written += static_cast<std::size_t>(result);
     }
+    return 0;
+}
+
+bool DescriptorBuffer::Drain() {
+    if (failure_ == 0) failure_ = WriteAll(fd_, {pbase(), static_cast<std::size_t>(pptr() - pbase())});
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return failure_ == 0;
 }

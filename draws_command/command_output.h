@@ -3,9 +3,14 @@
 #include <cstddef>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 #include <vector>
 
 namespace zt {
+
+// Writes all of `text` to the descriptor, again after an interruption; the
+// errno of a write that failed (EIO for one that wrote nothing), or 0.
+int WriteAll(int fd, std::string_view text);
 
 // The standard output or standard error of the command: writes to a file
 // descriptor in blocks and keeps the cause of the first write that failed,

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "draw_files/draw_file_writer.h"
+#include "draws_command/command_output.h"
 #include "draws_command/command_support.h"
 
 namespace zt {
@@ -24,19 +25,6 @@ struct ExportOptions {
 };
 
 std::string Cause(int error) { return std::strerror(error); }
-
-// Writes all of the text to the descriptor; the errno of a failure, or 0.
-int WriteAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t result = ::write(fd, text.data() + written, text.size() - written);
-        if (result < 0 && errno == EINTR) continue;
-        if (result < 0) return errno;
-        if (result == 0) return EIO;
-        written += static_cast<std::size_t>(result);
-    }
-    return 0;
-}
 
 // The file a symbolic link ends at, followed link by link as open() would,
 // whether or not that file exists yet; the path itself when it is no link.

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "draws_command/command_output.h"
 #include "draws_command/command_support.h"
 #include "draws_command/history_backtest.h"
 #include "draws_command/history_report.h"
@@ -47,15 +48,9 @@ std::string WritePage(const std::filesystem::path& path, const std::string& page
     std::string scratch = path.string() + ".XXXXXX";
     const int fd = mkstemp(scratch.data());
     if (fd < 0) return "no file can be made in " + path.parent_path().string() + ": " + std::strerror(errno);
-    std::size_t written = 0;
-    while (written < page.size()) {
-        const ssize_t n = write(fd, page.data() + written, page.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool whole = written == page.size() && fsync(fd) == 0;
-    const int writeError = errno;
+    int writeError = WriteAll(fd, page);
+    if (writeError == 0 && fsync(fd) != 0) writeError = errno;
+    const bool whole = writeError == 0;
     if (close(fd) != 0 || !whole || std::rename(scratch.c_str(), path.c_str()) != 0) {
         const std::string why = std::strerror(whole ? errno : writeError);
         unlink(scratch.c_str());
