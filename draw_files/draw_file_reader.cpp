@@ -138,17 +138,6 @@ bool LooksLikeData(std::string_view field, const DateFormats& formats) {
     return std::holds_alternative<CalendarDate>(ReadDate(text, formats));
 }
 
-std::optional<std::uint8_t> DrawNumber(std::string_view text) {
-    if (text.empty() || text.size() > 3) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (!IsDrawNumber(value)) return std::nullopt;
-    return static_cast<std::uint8_t>(value);
-}
-
 // Six numbers from their texts, or why they are not a draw.
 std::variant<DrawRow, std::string> ReadNumbers(const std::vector<std::string_view>& texts) {
     if (texts.size() != kNumbersPerDraw)
@@ -574,6 +563,17 @@ void FileProblems::Add(FileProblem problem) {
     if (place - First.begin() >= static_cast<std::ptrdiff_t>(kReportedProblems)) return;
     First.insert(place, std::move(problem));
     if (First.size() > kReportedProblems) First.pop_back();
+}
+
+std::optional<std::uint8_t> DrawNumber(std::string_view text) {
+    if (text.empty() || text.size() > 3) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (!IsDrawNumber(value)) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
 }
 
 DrawFileReading ReadDrawFile(std::istream& in, const DrawFileOptions& options) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -68,6 +70,10 @@ struct DrawFileOptions {
     // A draw on a day that is no draw day is refused instead of moved.
     bool StrictDates = false;
 };
+
+// A number of a draw written as one to three digits, 1 to 42; nothing for
+// any other text.
+std::optional<std::uint8_t> DrawNumber(std::string_view text);
 
 // Reads a file of draws: comma, semicolon or tab separated values (found from
 // the first line), RFC 4180 quoting, UTF-8 with or without a byte-order mark,

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "draw_files/draw_file_reader.h"
 #include "draw_history/draw_calendar.h"
 #include "draws_command/command_support.h"
 #include "draws_command/ticket_check.h"
@@ -36,14 +37,11 @@ std::optional<DrawRow> Ticket(const std::vector<std::string>& texts, const Comma
     DrawRow ticket{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string& text = texts[i];
-        int value = 0;
-        const bool digits = !text.empty() && text.size() <= 3 &&
-                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (digits) value = std::stoi(text);
-        if (!digits || value < 1 || value > 42) return refuse(QuotedText(text) + " is not a number from 1 to 42");
-        ticket[i] = static_cast<std::uint8_t>(value);
+        const std::optional<std::uint8_t> number = DrawNumber(text);
+        if (!number) return refuse(QuotedText(text) + " is not a number from 1 to 42");
+        ticket[i] = *number;
         for (std::size_t j = 0; j < i; ++j)
-            if (ticket[j] == ticket[i]) return refuse(std::to_string(value) + " is on the ticket twice");
+            if (ticket[j] == ticket[i]) return refuse(std::to_string(*number) + " is on the ticket twice");
     }
     return ticket;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw_files/draw_dates.h"
+#include "draw_files/draw_file_reader.h"
 #include "draw_history/draw_calendar.h"
 #include "draws_command/command_support.h"
 #include "draws_command/wheel_command.h"
@@ -36,13 +37,12 @@ struct WheelOptions {
 std::optional<std::vector<int>> ChosenNumbers(const std::vector<std::string>& texts, const CommandStreams& streams) {
     std::vector<int> numbers;
     for (const std::string& text : texts) {
-        const bool digits = !text.empty() && text.size() <= 3 &&
-                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        const int value = digits ? std::stoi(text) : 0;
-        if (value < 1 || value > 42) {
+        const std::optional<std::uint8_t> number = DrawNumber(text);
+        if (!number) {
             streams.Err << kCommandName << ": wheel: " << QuotedText(text) << " is not a number from 1 to 42.\n";
             return std::nullopt;
         }
+        const int value = *number;
         if (std::find(numbers.begin(), numbers.end(), value) != numbers.end()) {
             streams.Err << kCommandName << ": wheel: " << value << " is chosen twice.\n";
             return std::nullopt;

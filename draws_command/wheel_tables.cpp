@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "draws_command/command_support.h"
 #include "statistics/matches.h"
 #include "wheels/number_sets.h"
 
@@ -37,28 +38,6 @@ std::string PromiseText(wheels::Guarantee promise) {
 }
 
 std::string TicketsWord(std::uint64_t count) { return Grouped(count) + (count == 1 ? " ticket" : " tickets"); }
-
-// The sentence wrapped at spaces to lines of the terminal's width.
-std::string Wrapped(const std::string& sentence) {
-    std::string text;
-    std::string line;
-    std::size_t at = 0;
-    while (at < sentence.size()) {
-        const std::size_t space = std::min(sentence.find(' ', at), sentence.size());
-        const std::string word = sentence.substr(at, space - at);
-        if (!line.empty() && line.size() + 1 + word.size() > statistics::kTextWidth) {
-            text += line;
-            text += '\n';
-            line.clear();
-        }
-        if (!line.empty()) line += ' ';
-        line += word;
-        at = space + 1;
-    }
-    text += line;
-    text += '\n';
-    return text;
-}
 
 Cell Int(std::uint64_t value) { return Cell(static_cast<std::int64_t>(value)); }
 
@@ -238,7 +217,7 @@ std::vector<Table> WheelTables(const wheels::WheelResult& wheel, const std::opti
 
 std::string WheelText(const wheels::WheelResult& wheel, const std::optional<WheelHistoryRecord>& history) {
     std::string text;
-    for (const std::string& sentence : SummarySentences(wheel)) text += Wrapped(sentence);
+    for (const std::string& sentence : SummarySentences(wheel)) text += WrappedText(sentence);
     std::vector<Table> tables = WheelTables(wheel, history);
     tables.erase(tables.begin());
     return text + "\n" + statistics::TextReport(tables);

@@ -58,10 +58,11 @@ std::vector<ShippedWheel> ShippedTable() {
 }
 
 std::optional<std::vector<NumberSet>> ShippedWheelFor(int chosen, Guarantee guarantee) {
-    for (ShippedWheel& wheel : ShippedTable()) {
+    static const std::vector<ShippedWheel> table = ShippedTable();
+    for (const ShippedWheel& wheel : table) {
         if (wheel.Chosen != chosen || wheel.Promise.Hit != guarantee.Hit || wheel.Promise.If != guarantee.If) continue;
         if (!VerifyWheel(chosen, guarantee, wheel.Tickets).Kept) return std::nullopt;
-        return std::move(wheel.Tickets);
+        return wheel.Tickets;
     }
     return std::nullopt;
 }

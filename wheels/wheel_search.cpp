@@ -187,9 +187,10 @@ void GreedyTickets(Coverage& coverage, std::vector<NumberSet>& tickets, int chos
 // open case, taking every move that opens no more cases and a worse one with
 // the chance exp(-worse / temperature). Stops when every case is kept, when
 // the work reaches `workEnd` or when three cycles brought no wheel closer;
-// `best` and `bestOpen` keep the fewest open cases seen.
+// `bestOpen` keeps the fewest open cases seen and `best`, unless null, the
+// tickets that had them.
 void Anneal(Coverage& coverage, std::vector<NumberSet>& tickets, std::uint64_t workEnd, Choices& choices,
-            std::vector<NumberSet>& best, std::uint64_t& bestOpen) {
+            std::vector<NumberSet>* best, std::uint64_t& bestOpen) {
     constexpr double kHot = 1.2;
     constexpr double kCold = 0.05;
     const std::uint64_t movesPerCycle =
@@ -231,7 +232,7 @@ void Anneal(Coverage& coverage, std::vector<NumberSet>& tickets, std::uint64_t w
         tickets[which] = moved;
         if (coverage.OpenCount() < bestOpen) {
             bestOpen = coverage.OpenCount();
-            best = tickets;
+            if (best != nullptr) *best = tickets;
             lastCloser = move;
         }
     }
@@ -285,14 +286,13 @@ SearchResult FindWheel(int chosen, Guarantee guarantee, std::uint64_t lowest, co
         const std::size_t cheapest = CheapestTicket(coverage, tickets);
         coverage.Remove(tickets[cheapest]);
         tickets.erase(tickets.begin() + static_cast<std::ptrdiff_t>(cheapest));
-        std::vector<NumberSet> best = tickets;
         std::uint64_t bestOpen = coverage.OpenCount();
-        Anneal(coverage, tickets, workEnd, choices, best, bestOpen);
+        Anneal(coverage, tickets, workEnd, choices, nullptr, bestOpen);
         if (coverage.OpenCount() > 0) break;
         found = tickets;
     }
     std::sort(found.begin(), found.end());
-    return {found, 0};
+    return {found};
 }
 
 SearchResult BestCoverage(int chosen, Guarantee guarantee, int tickets, const SearchEffort& effort) {
@@ -302,9 +302,9 @@ SearchResult BestCoverage(int chosen, Guarantee guarantee, int tickets, const Se
     GreedyTickets(coverage, current, chosen, guarantee, static_cast<std::size_t>(std::max(tickets, 0)), choices);
     std::vector<NumberSet> best = current;
     std::uint64_t bestOpen = coverage.OpenCount();
-    Anneal(coverage, current, coverage.Work() + effort.Work, choices, best, bestOpen);
+    Anneal(coverage, current, coverage.Work() + effort.Work, choices, &best, bestOpen);
     std::sort(best.begin(), best.end());
-    return {best, bestOpen};
+    return {best};
 }
 
 }  // namespace zt::wheels

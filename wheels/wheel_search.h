@@ -16,12 +16,10 @@ struct SearchEffort {
     std::uint64_t Work = 60'000'000;  // in all, over every size tried
 };
 
-// A wheel found by a search, and how many cases of the promise it leaves
-// open (none for a wheel that keeps it). Whether it really keeps the promise
-// is the verifier's to say, not the search's.
+// A wheel found by a search. Whether it really keeps the promise is the
+// verifier's to say, not the search's.
 struct SearchResult {
     std::vector<NumberSet> Tickets;
-    std::uint64_t CasesOpen = 0;
 };
 
 // A wheel that keeps the promise: a greedy start (each new ticket the one of
