@@ -14,8 +14,7 @@ ConjunctionAnalysis AnalyzeConjunction(std::span<const DrawRow> lastTwoYears, in
 
     // The last period's end mark (row 209) leaves nothing to count.
     const int firstRow = facts != nullptr ? facts->FirstRow : kNewDrawRow;
-    const auto wanted = static_cast<std::size_t>(kRingSlots + 1 - firstRow);
-    for (const DrawRow& row : lastTwoYears.last(std::min(wanted, lastTwoYears.size())))
+    for (const DrawRow& row : TwoYearRows(lastTwoYears, firstRow))
         if (HoldsNumber(row, testedNumber)) CountNumbers(row, a.Counts);
     if (IsDrawNumber(testedNumber)) {
         a.DrawnCount = a.Counts[static_cast<std::size_t>(testedNumber)];

@@ -12,8 +12,7 @@ FrequencyAnalysis AnalyzeFrequency(std::span<const DrawRow> lastTwoYears, int pe
     const Period* facts = FindPeriod(period);
     a.FirstRow = facts != nullptr ? facts->FirstRow : kRingSlots + 1;
 
-    const std::size_t wanted = a.FirstRow <= kRingSlots ? static_cast<std::size_t>(kRingSlots + 1 - a.FirstRow) : 0;
-    for (const DrawRow& row : lastTwoYears.last(std::min(wanted, lastTwoYears.size()))) CountNumbers(row, a.Counts);
+    for (const DrawRow& row : TwoYearRows(lastTwoYears, a.FirstRow)) CountNumbers(row, a.Counts);
 
     a.Largest = 1;
     a.Smallest = 32000;

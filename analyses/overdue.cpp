@@ -16,17 +16,16 @@ constexpr double kExpectedShare = 1.0 / 7.0;
 // below a tenth of that is only the rounding left over from equal ratings.
 constexpr double kSmallestRange = 1.0 / 21840.0;
 
-NumberCounts CountBlock(std::span<const DrawRow> lastTwoYears, const OverdueBlock& block) {
-    const std::size_t rows = std::min(lastTwoYears.size(), static_cast<std::size_t>(kRingSlots));
-    const int firstRow = kRingSlots + 1 - static_cast<int>(rows);
-    const std::span<const DrawRow> looked = lastTwoYears.last(rows);
+}  // namespace
+
+NumberCounts CountOverdueBlock(std::span<const DrawRow> lastTwoYears, const OverdueBlock& block) {
+    const std::span<const DrawRow> rows = TwoYearRows(lastTwoYears);
+    const int firstRow = FirstTwoYearRow(rows);
     NumberCounts counts{};
     for (int r = std::max(block.FirstRow, firstRow); r <= block.LastRow; ++r)
-        CountNumbers(looked[static_cast<std::size_t>(r - firstRow)], counts);
+        CountNumbers(rows[static_cast<std::size_t>(r - firstRow)], counts);
     return counts;
 }
-
-}  // namespace
 
 std::array<OverdueBlock, 5> OverdueBlocks() {
     std::array<OverdueBlock, 5> blocks{};
@@ -41,7 +40,7 @@ OverdueAnalysis AnalyzeOverdue(std::span<const DrawRow> lastTwoYears) {
     OverdueAnalysis a;
     std::array<double, 43>& rating = a.UnshiftedRatings;
     for (const OverdueBlock& block : OverdueBlocks()) {
-        const NumberCounts counts = CountBlock(lastTwoYears, block);
+        const NumberCounts counts = CountOverdueBlock(lastTwoYears, block);
         for (std::size_t n = 1; n <= kHighestNumber; ++n) {
             const double share = counts[n] / static_cast<double>(block.Divisor);
             rating[n] = rating[n] - block.Weight * (share - kExpectedShare);

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "analyses/number_counts.h"
 #include "draw_history/draw_store.h"
 
 namespace zt {
@@ -19,6 +20,10 @@ struct OverdueBlock {
 
 // The five bands, oldest first.
 std::array<OverdueBlock, 5> OverdueBlocks();
+
+// How often each number was drawn in the rows of one band, of the last
+// draws `lastTwoYears` as AnalyzeOverdue takes them.
+NumberCounts CountOverdueBlock(std::span<const DrawRow> lastTwoYears, const OverdueBlock& block);
 
 // The ratings of the 'OVERDUE' Chart. Figures only: the bars that show them
 // are the screen's. A plain value.

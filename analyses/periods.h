@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "draw_history/draw_store.h"
@@ -47,6 +50,17 @@ inline constexpr std::array<Period, 5> kPeriods = {{
     detail::MakePeriod(4, "Past 3 Months"),
     detail::MakePeriod(5, "Past 6 Weeks"),
 }};
+
+// Rows `firstRow` to 208 of the last two years, as far as `lastTwoYears`
+// holds them: it is the last draws, oldest first, the newest as row 208, and
+// the rows before its first draw hold no number. A row past 208 gives none.
+inline std::span<const DrawRow> TwoYearRows(std::span<const DrawRow> lastTwoYears, int firstRow = 1) {
+    const auto wanted = static_cast<std::size_t>(std::max(kRingSlots + 1 - firstRow, 0));
+    return lastTwoYears.last(std::min(wanted, lastTwoYears.size()));
+}
+
+// The row number of the first of the rows TwoYearRows gives through row 208.
+inline int FirstTwoYearRow(std::span<const DrawRow> rows) { return kRingSlots + 1 - static_cast<int>(rows.size()); }
 
 // Period 1 to 5, or null for any other number.
 inline const Period* FindPeriod(int number) {

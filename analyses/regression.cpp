@@ -55,10 +55,9 @@ RegressionPeriod Fit(const RegressionAnalysis& a, const Period& period) {
 
 RegressionAnalysis AnalyzeRegression(std::span<const DrawRow> lastTwoYears, int testedNumber) {
     RegressionAnalysis a;
-    const std::size_t rows = std::min(lastTwoYears.size(), static_cast<std::size_t>(kRingSlots));
-    const std::span<const DrawRow> looked = lastTwoYears.last(rows);
-    const std::size_t firstRow = kRingSlots + 1 - rows;
-    for (std::size_t i = 0; i < rows; ++i)
+    const std::span<const DrawRow> looked = TwoYearRows(lastTwoYears);
+    const auto firstRow = static_cast<std::size_t>(FirstTwoYearRow(looked));
+    for (std::size_t i = 0; i < looked.size(); ++i)
         for (std::uint8_t v : looked[i])
             if (v == testedNumber) a.Drawn[firstRow + i] = 1;
     for (std::size_t p = 0; p < a.Periods.size(); ++p) a.Periods[p] = Fit(a, kPeriods[p]);

@@ -22,16 +22,10 @@ using statistics::Cell;
 using statistics::ColumnKind;
 using statistics::Table;
 
-// The draws of the last two years before the draw being scored, as the
-// analyses take them: before the 208th draw, every draw so far.
-std::span<const DrawRow> LastTwoYearsOf(std::span<const DrawRow> earlier) {
-    return earlier.last(std::min(earlier.size(), static_cast<std::size_t>(kRingSlots)));
-}
-
 using Scores = std::array<double, kHighestNumber + 1>;
 
 Scores TwoYearCounts(std::span<const DrawRow> earlier) {
-    const FrequencyAnalysis frequency = AnalyzeFrequency(LastTwoYearsOf(earlier), kTwoYears);
+    const FrequencyAnalysis frequency = AnalyzeFrequency(earlier, kTwoYears);
     Scores scores{};
     for (std::size_t n = 1; n < scores.size(); ++n) scores[n] = frequency.Counts[n];
     return scores;
@@ -40,18 +34,12 @@ Scores TwoYearCounts(std::span<const DrawRow> earlier) {
 }  // namespace
 
 std::array<double, kHighestNumber + 1> OverdueBandScores(std::span<const DrawRow> earlier) {
-    // Row r of the last two years is the draw 208 - r before the newest; the
-    // rows before the first draw hold no number.
-    const std::span<const DrawRow> rows = LastTwoYearsOf(earlier);
-    const int firstRow = kRingSlots + 1 - static_cast<int>(rows.size());
     const std::array<OverdueBlock, 5> blocks = OverdueBlocks();
     int common = 1;
     for (const OverdueBlock& block : blocks) common = std::lcm(common, block.Divisor);
     Scores scores{};
     for (const OverdueBlock& block : blocks) {
-        NumberCounts counts{};
-        for (int row = std::max(block.FirstRow, firstRow); row <= block.LastRow; ++row)
-            CountNumbers(rows[static_cast<std::size_t>(row - firstRow)], counts);
+        const NumberCounts counts = CountOverdueBlock(earlier, block);
         // Whole: the multiple is divisible by every divisor.
         const int perDraw = block.Weight * (common / block.Divisor);
         for (std::size_t n = 1; n < scores.size(); ++n) scores[n] += perDraw * counts[n];
