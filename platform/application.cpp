@@ -34,7 +34,8 @@ namespace {
 // QT_SCALE_FACTOR_ROUNDING_POLICY changes.
 long WholeFactor(double factor) { return std::max(1L, std::lround(factor)); }
 
-// A factor as given, or empty when it is no positive number.
+// A factor rounded to a whole one, or the text as given when it is no
+// positive number.
 std::string RoundedFactorText(const QByteArray& text) {
     bool isNumber = false;
     const double factor = text.trimmed().toDouble(&isNumber);
@@ -46,9 +47,7 @@ void UseWholeScaleFactors() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     unsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
     if (const char* asked = std::getenv("QT_SCALE_FACTOR"); asked != nullptr && *asked != '\0') {
-        bool isNumber = false;
-        const double factor = QByteArray(asked).toDouble(&isNumber);
-        if (isNumber && factor > 0) setenv("QT_SCALE_FACTOR", std::to_string(WholeFactor(factor)).c_str(), 1);
+        setenv("QT_SCALE_FACTOR", RoundedFactorText(asked).c_str(), 1);
     }
     // One factor a screen, in screen order or by name: "1.5;2" or "DP-1=1.5;HDMI-1=2".
     if (const char* asked = std::getenv("QT_SCREEN_SCALE_FACTORS"); asked != nullptr && *asked != '\0') {

@@ -87,12 +87,6 @@ const platform::MenuResource& MainMenu() {
     return menu;
 }
 
-const ScreenDescription& MainDescription() {
-    static const std::vector<ButtonLayout> buttons = MainButtons();
-    static const ScreenDescription description{screen::kMainWindowOnly, "Zorvanta Analyzer", MainMenu, false, buttons};
-    return description;
-}
-
 // The main window's buttons OpenScreen(n) span the numbers of the screen list.
 std::pair<int, int> OpenScreenCommands() {
     int lowest = ScreenList().front().Entry->ScreenId;
@@ -127,10 +121,10 @@ std::optional<std::string> FollowOutsideChanges() {
 
 }  // namespace
 
-AnalyzerMainWindow::AnalyzerMainWindow() : AnalyzerWindow(nullptr, MainDescription().Title) {
-    for (const ButtonLayout& b : MainDescription().Buttons) AddButton(b.Id, b.Text, b.X, b.Y, b.Width, b.Height);
+AnalyzerMainWindow::AnalyzerMainWindow() : AnalyzerWindow(nullptr, MainWindowDescription().Title) {
+    for (const ButtonLayout& b : MainWindowDescription().Buttons) AddButton(b.Id, b.Text, b.X, b.Y, b.Width, b.Height);
     SetSystemMenu(true);
-    SetMenu(MainDescription().Menu());
+    SetMenu(MainWindowDescription().Menu());
 }
 
 std::span<const CommandEntry> AnalyzerMainWindow::OwnCommands() const {
@@ -244,7 +238,11 @@ void AnalyzerMainWindow::ImportDrawFile(const std::string& path) {
 
 AnalyzerWindow* ConstructMainWindow() { return new AnalyzerMainWindow(); }
 
-const ScreenDescription& MainWindowDescription() { return MainDescription(); }
+const ScreenDescription& MainWindowDescription() {
+    static const std::vector<ButtonLayout> buttons = MainButtons();
+    static const ScreenDescription description{screen::kMainWindowOnly, "Zorvanta Analyzer", MainMenu, false, buttons};
+    return description;
+}
 
 void FinishLoadingHistory(AnalyzerWindow& mainWindow) {
     if (!StartProgramPending()) return;

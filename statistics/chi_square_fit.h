@@ -4,6 +4,10 @@
 
 namespace zt::statistics {
 
+// Below this expected count a bin's chi-square term is far from normal: a
+// fit merges such bins with their neighbours before it is scored.
+inline constexpr double kSmallestExpectedCount = 5.0;
+
 // Scores a goodness-of-fit whose Bins (each with Observed and Expected) are
 // already merged: the chi-square sum, one degree of freedom fewer than there
 // are bins, and the upper tail of that chi-square law. Leaves a fit of fewer

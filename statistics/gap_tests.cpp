@@ -12,9 +12,6 @@
 namespace zt::statistics {
 namespace {
 
-// Below this expected count a bin's chi-square term is far from normal.
-constexpr double kSmallestExpectedCount = 5.0;
-
 // P(a draw holds exactly k of the numbers not seen yet), when `seen` of the
 // 42 have been seen: the hypergeometric law of 6 from 42 with 42 - seen marked.
 using Steps = std::array<std::array<double, kNumbersPerDraw + 1>, kHighestNumber + 1>;

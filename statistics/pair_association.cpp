@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "statistics/binomial_test.h"
 #include "statistics/multiple_testing.h"
 #include "statistics/number_table.h"
 
@@ -28,17 +29,8 @@ PairCountLaw::PairCountLaw(int draws, int first, int second) : draws_(draws), fi
     lowest_ = std::max(0, first + second - draws);
     highest_ = std::min(first, second);
     // The mode: the first x whose ratio is below 1.
-    int low = lowest_;
-    int high = highest_;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (Ratio(middle) < 1.0) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    const int mode = low;
+    const int mode =
+        lowest_ + FirstCountWhere(highest_ - lowest_, [this](int offset) { return Ratio(lowest_ + offset) < 1.0; });
     // The weights relative to the mode's, outward while they count.
     std::vector<double> below;
     double weight = 1.0;

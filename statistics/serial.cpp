@@ -11,9 +11,6 @@
 namespace zt::statistics {
 namespace {
 
-// Below this expected count a bin's chi-square term is far from normal.
-constexpr double kSmallestExpectedCount = 5.0;
-
 // The variance of one draw's shares: 6 (6/42) (36/42) (36/41).
 constexpr double kDrawn = kNumbersPerDraw;
 constexpr double kNumbers = kHighestNumber;
