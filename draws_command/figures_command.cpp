@@ -79,9 +79,7 @@ std::string OpenInBrowser(const std::filesystem::path& path) {
 ExitStatus Figures(const FiguresOptions& options, const CommandStreams& streams) {
     const std::optional<History> history = LoadHistory(streams);
     if (!history) return ExitStatus::Failed;
-    int period = 0;
-    for (const ReportPeriod& p : kReportPeriods)
-        if (p.Option == options.Period) period = p.Number;
+    const int period = ReportPeriodNumber(options.Period);
     const std::filesystem::path path = FiguresPagePath();
     if (path.empty()) {
         streams.Err << kCommandName << ": figures: no home folder to keep the page in.\n";
@@ -122,11 +120,8 @@ void AddFiguresCommand(CLI::App& app, const CommandStreams& streams, CommandRun&
         "Writes the figures of `report --backtest --format html` for the history to figures.html in the cache "
         "folder ($XDG_CACHE_HOME/zorvanta-analyzer, by default ~/.cache/zorvanta-analyzer), prints its path and "
         "opens it in the default browser with xdg-open.");
-    std::vector<std::string> periods;
-    periods.reserve(kReportPeriods.size());
-    for (const ReportPeriod& p : kReportPeriods) periods.emplace_back(p.Option);
     command->add_option("--period", options->Period, "the report's period, as for report (2y by default)")
-        ->check(CLI::IsMember(periods))
+        ->check(CLI::IsMember(ReportPeriodOptions()))
         ->option_text("2y|1y|6m|3m|6w|all");
     command->add_flag("!--no-open", options->Open, "write the page and print its path, but do not open it");
     command->callback([&run, &streams, options] { run = [&streams, options] { return Figures(*options, streams); }; });

@@ -155,6 +155,19 @@ Table SkippingTable(const SkipBins& bins, int currentGap, int testedNumber, cons
 
 }  // namespace
 
+int ReportPeriodNumber(std::string_view option) {
+    for (const ReportPeriod& p : kReportPeriods)
+        if (p.Option == option) return p.Number;
+    return 0;
+}
+
+std::vector<std::string> ReportPeriodOptions() {
+    std::vector<std::string> options;
+    options.reserve(kReportPeriods.size());
+    for (const ReportPeriod& p : kReportPeriods) options.emplace_back(p.Option);
+    return options;
+}
+
 std::span<const DrawRow> PeriodDraws(const DrawStore& store, int period) {
     if (const Period* facts = FindPeriod(period))
         return std::span(store.TwoYearTable)

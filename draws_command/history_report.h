@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,11 @@ inline constexpr std::array<ReportPeriod, 6> kReportPeriods{{
     {"6w", 5, "Past 6 Weeks"},
     {"all", kSinceFirstDraw, "Since March 1, 1995"},
 }};
+
+// The number of the period a --period option names ("2y" is 1); 0 for
+// none. And every option, for the option's check.
+int ReportPeriodNumber(std::string_view option);
+std::vector<std::string> ReportPeriodOptions();
 
 // The draws of period 1 to 6 of a prepared store, oldest first: rows
 // FirstRow to 208 of TwoYearTable for periods 1 to 5, and for period 6 the

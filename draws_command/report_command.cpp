@@ -29,9 +29,7 @@ struct ReportOptions {
 ExitStatus Report(const ReportOptions& options, const CommandStreams& streams) {
     const std::optional<History> history = LoadHistory(streams);
     if (!history) return ExitStatus::Failed;
-    int period = 0;
-    for (const ReportPeriod& p : kReportPeriods)
-        if (p.Option == options.Period) period = p.Number;
+    const int period = ReportPeriodNumber(options.Period);
     const std::optional<int> number = options.Number > 0 ? std::optional(options.Number) : std::nullopt;
     try {
         std::vector<statistics::Table> tables = ReportTables(history->Store, period, number);
@@ -76,14 +74,11 @@ void AddReportCommand(CLI::App& app, const CommandStreams& streams, CommandRun& 
         "count with the band fair draws keep it in, a test of how even the counts are, the pairs drawn together "
         "most often, and how long each number has been waiting. With --number, that number's figures of the "
         "Regression Analyzer, the Conjunction Analyzer and the Skipping Habit Table.");
-    std::vector<std::string> periods;
-    periods.reserve(kReportPeriods.size());
-    for (const ReportPeriod& p : kReportPeriods) periods.emplace_back(p.Option);
     command
         ->add_option("--period", options->Period,
                      "the past 2 years (208 draws, the default), 1 year, 6 months, 3 months, 6 weeks (12 draws), "
                      "or all the draws")
-        ->check(CLI::IsMember(periods))
+        ->check(CLI::IsMember(ReportPeriodOptions()))
         ->option_text("2y|1y|6m|3m|6w|all");
     command->add_option("--number", options->Number, "also the figures of this number, 1 to 42")
         ->check(WholeNumberOption(1, kHighestNumber))
