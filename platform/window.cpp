@@ -157,15 +157,9 @@ namespace {
 std::vector<QPointer<FrameWidget>> FramesInFrontOf(Window& window) {
     Window* root = &window;
     while (root->Parent() != nullptr) root = root->Parent();
-    std::vector<QPointer<FrameWidget>> frames{root->Native()->Frame};
-    for (Window* w = root;;) {
-        Window* newest = nullptr;
-        for (Window* owned : w->Native()->OwnedWindows)
-            if (owned->Exists()) newest = owned;
-        if (newest == nullptr) return frames;
-        frames.emplace_back(newest->Native()->Frame);
-        w = newest;
-    }
+    std::vector<QPointer<FrameWidget>> frames;
+    for (Window* w = root->InFront(); w != nullptr; w = w->Parent()) frames.emplace(frames.begin(), w->Native()->Frame);
+    return frames;
 }
 
 // The state changes a group's own minimize or restore brings, and a window

@@ -41,16 +41,14 @@ std::optional<std::string> ReloadDrawHistory() {
     return problem;
 }
 
-std::optional<std::string> StartProgram() {
-    std::optional<std::string> problem = ReloadDrawHistory();
-    Program().Reset(RandomSeedFromClock());
-    Program().FollowHistory(Program().Draws);
-    return problem;
-}
-
 void BeginStartProgram() {
     Program().Reset(RandomSeedFromClock());
     Program().Start.Begun = true;
+}
+
+std::optional<std::string> StartProgram() {
+    BeginStartProgram();
+    return FinishStartProgram();
 }
 
 void ReadHistoryInBackground() {
