@@ -298,6 +298,15 @@ std::vector<Tick> NumberTicks() {
 
 Scale NumberScale() { return {0.5, kHighestNumber + 0.5, kLeft, kRight}; }
 
+// An axis of 0 to 6 numbers matched or shared, a slot each.
+Scale MatchScale() { return {-0.5, kMostMatches + 0.5, kLeft, kRight}; }
+
+std::vector<Tick> MatchTicks() {
+    std::vector<Tick> ticks;
+    for (int k = 0; k <= kMostMatches; ++k) ticks.push_back({static_cast<double>(k), std::to_string(k)});
+    return ticks;
+}
+
 // Each number's count, its band and the numbers outside after Holm.
 void CountsChart(HtmlWriter& page, const Table& table) {
     const std::size_t number = ColumnOf(table, "number");
@@ -627,10 +636,8 @@ void SerialCharts(HtmlWriter& page, const Table& table, std::span<const Table> /
                          "Draws do not remember: the bars follow the dashes, about 0.86 numbers shared a draw, "
                          "unless one draw leans on the one before."};
     BeginChart(page, text);
-    const Chart chart{page, {-0.5, kMostMatches + 0.5, kLeft, kRight}, RoundedScale(0.0, most, kBottom, kTop)};
-    std::vector<Tick> xTicks;
-    for (int k = 0; k <= kMostMatches; ++k) xTicks.push_back({static_cast<double>(k), std::to_string(k)});
-    Axes(chart, xTicks, RoundTicks(chart.Y), "Numbers shared with the draw before", "Draws");
+    const Chart chart{page, MatchScale(), RoundedScale(0.0, most, kBottom, kTop)};
+    Axes(chart, MatchTicks(), RoundTicks(chart.Y), "Numbers shared with the draw before", "Draws");
     Legend(page, {{"box", "bar", "draws"}, {"dash", "expect", "fair draws"}});
     const double slot = (kRight - kLeft) / (kMostMatches + 1);
     for (const std::vector<Cell>& row : table.Rows) {
@@ -757,10 +764,8 @@ void MatchDistributionCharts(HtmlWriter& page, const Table& table, std::span<con
                          "Every way of picking follows the dashes in fair draws: no way of picking from the past "
                          "makes more matches likely."};
     BeginChart(page, text);
-    const Chart chart{page, {-0.5, kMostMatches + 0.5, kLeft, kRight}, RoundedScale(0.0, most, kBottom, kTop)};
-    std::vector<Tick> xTicks;
-    for (int k = 0; k <= kMostMatches; ++k) xTicks.push_back({static_cast<double>(k), std::to_string(k)});
-    Axes(chart, xTicks, RoundTicks(chart.Y), "Numbers matched", "Draws");
+    const Chart chart{page, MatchScale(), RoundedScale(0.0, most, kBottom, kTop)};
+    Axes(chart, MatchTicks(), RoundTicks(chart.Y), "Numbers matched", "Draws");
     std::vector<LegendItem> legend;
     legend.reserve(names.size() + 1);
     for (const std::string& name : names) legend.push_back({"box", StrategyClass(names, name), name});
@@ -804,11 +809,8 @@ void WheelOddsCharts(HtmlWriter& page, const Table& table, std::span<const Table
                          "tickets bought at random, as tall as the chance of that best match in one draw.",
                          "Both expect the same matches; the wheel only gathers them into fewer draws."};
     BeginChart(page, text);
-    const Chart chart{
-        page, {-0.5, kMostMatches + 0.5, kLeft, kRight}, RoundedScale(0.0, std::max(most, 1e-9), kBottom, kTop)};
-    std::vector<Tick> xTicks;
-    for (int k = 0; k <= kMostMatches; ++k) xTicks.push_back({static_cast<double>(k), std::to_string(k)});
-    Axes(chart, xTicks, RoundTicks(chart.Y), "Best match of any ticket", "Chance in one draw");
+    const Chart chart{page, MatchScale(), RoundedScale(0.0, std::max(most, 1e-9), kBottom, kTop)};
+    Axes(chart, MatchTicks(), RoundTicks(chart.Y), "Best match of any ticket", "Chance in one draw");
     Legend(page, {{"box", classes[0], names[0]}, {"box", classes[1], names[1]}});
     const double slot = (kRight - kLeft) / (kMostMatches + 1);
     const double width = slot * 0.4;
